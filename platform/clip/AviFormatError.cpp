@@ -1,0 +1,8 @@
+#include "AviFormatError.h"
+
+#include <stdexcept>
+
+void ThrowCannotOpenAvi()
+{
+    throw std::runtime_error("Cannot open AVI");
+}
