@@ -1,0 +1,25 @@
+#include "FormControls.h"
+#include "Program.h"
+#include "QtWindows.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The program ends when its start window is closed, not when the last box goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtWindows windows;
+    Program trainer(windows, {});
+    windows.setRoute([&trainer](ControlRef control, FormEvent event, QChar key) { trainer.handle(control, event, key); });
+
+    // The start window's creation handler runs before the exercise window exists; a box it shows
+    // comes before the start window appears.
+    windows.build(Form1Layout());
+    trainer.handle(Form1Controls::Form1, FormEvent::Create);
+    windows.build(Form2Layout());
+    windows.showStartWindows();
+    return QApplication::exec();
+}

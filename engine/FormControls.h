@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ControlRef.h"
+
+// Every control of both windows, by its layout name. The layout tables, the handlers, the engine,
+// the Qt binding and the test fake all address controls through these.
+namespace Form1Controls {
+inline constexpr ControlRef Form1{FormId::Form1, "Form1"};
+inline constexpr ControlRef Image1{FormId::Form1, "Image1"};
+inline constexpr ControlRef Bevel1{FormId::Form1, "Bevel1"};
+inline constexpr ControlRef SpeedButton1{FormId::Form1, "SpeedButton1"};
+inline constexpr ControlRef Animate1{FormId::Form1, "Animate1"};
+inline constexpr ControlRef Memo1{FormId::Form1, "Memo1"};
+inline constexpr ControlRef GroupBox1{FormId::Form1, "GroupBox1"};
+inline constexpr ControlRef RadioButton1{FormId::Form1, "RadioButton1"};
+inline constexpr ControlRef RadioButton2{FormId::Form1, "RadioButton2"};
+inline constexpr ControlRef RadioButton3{FormId::Form1, "RadioButton3"};
+inline constexpr ControlRef RadioButton4{FormId::Form1, "RadioButton4"};
+inline constexpr ControlRef Timer1{FormId::Form1, "Timer1"};
+inline constexpr ControlRef Timer2{FormId::Form1, "Timer2"};
+}  // namespace Form1Controls
+
+namespace Form2Controls {
+inline constexpr ControlRef Form2{FormId::Form2, "Form2"};
+inline constexpr ControlRef Image1{FormId::Form2, "Image1"};
+inline constexpr ControlRef Label11{FormId::Form2, "Label11"};
+inline constexpr ControlRef Label12{FormId::Form2, "Label12"};
+inline constexpr ControlRef Image2{FormId::Form2, "Image2"};
+inline constexpr ControlRef GroupBox1{FormId::Form2, "GroupBox1"};
+inline constexpr ControlRef Label7{FormId::Form2, "Label7"};
+inline constexpr ControlRef Bevel1{FormId::Form2, "Bevel1"};
+inline constexpr ControlRef Label8{FormId::Form2, "Label8"};
+inline constexpr ControlRef Label9{FormId::Form2, "Label9"};
+inline constexpr ControlRef Label10{FormId::Form2, "Label10"};
+inline constexpr ControlRef Bevel2{FormId::Form2, "Bevel2"};
+inline constexpr ControlRef Edit1{FormId::Form2, "Edit1"};
+inline constexpr ControlRef GroupBox2{FormId::Form2, "GroupBox2"};
+inline constexpr ControlRef Label1{FormId::Form2, "Label1"};
+inline constexpr ControlRef Label2{FormId::Form2, "Label2"};
+inline constexpr ControlRef Label3{FormId::Form2, "Label3"};
+inline constexpr ControlRef Label4{FormId::Form2, "Label4"};
+inline constexpr ControlRef Label5{FormId::Form2, "Label5"};
+inline constexpr ControlRef Label6{FormId::Form2, "Label6"};
+inline constexpr ControlRef Bevel3{FormId::Form2, "Bevel3"};
+inline constexpr ControlRef Timer1{FormId::Form2, "Timer1"};
+}  // namespace Form2Controls

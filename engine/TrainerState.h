@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+
+// The number of characters of every exercise.
+inline constexpr int ExerciseLength = 15;
+
+// ElapsedTime counts ten-thousandths of a second, so the clock adds exact tenths.
+inline constexpr qint64 TicksPerSecond = 10000;
+
+// The program's whole working state; one instance lives as long as the program.
+struct TrainerState {
+    // The working directory at start-up followed by a separator.
+    QString DataDir;
+    // GradeLimits[k - 1] is limit k, in seconds per character: the largest average that still
+    // earns grade k (k = 2 ... 10); limit 1 is loaded but never decides a grade.
+    std::array<double, 10> GradeLimits{};
+    std::array<QChar, 63> RusChars{};
+    std::array<QChar, 52> LatChars{};
+    std::array<QChar, 38> SpecChars{};
+    // Exercise[i - 1] is character i; an exercise presents them from the last down to the first.
+    std::array<QChar, ExerciseLength> Exercise{};
+    qint64 ElapsedTime = 0;
+    double AverageTime = 0;
+    int Grade = 0;
+    int Remaining = 0;
+};

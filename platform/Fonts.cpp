@@ -1,0 +1,50 @@
+#include "Fonts.h"
+
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Liberation has the metrics of the classic Windows faces; DejaVu covers any character they lack.
+constexpr std::array<std::pair<std::string_view, const char*>, 4> substitutes{{
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Arial Black", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+}};
+
+QString substituteFor(std::string_view family)
+{
+    for (const auto& [name, substitute] : substitutes) {
+        if (name == family)
+            return QString::fromLatin1(substitute);
+    }
+    return QString::fromLatin1(family.data(), qsizetype(family.size()));
+}
+
+QFont::Weight toWeight(FontWeight weight)
+{
+    switch (weight) {
+    case FontWeight::Bold:
+        return QFont::Bold;
+    case FontWeight::Black:
+        return QFont::Black;
+    case FontWeight::Normal:
+        break;
+    }
+    return QFont::Normal;
+}
+
+}  // namespace
+
+QFont ToQFont(const FontSpec& spec)
+{
+    QFont font;
+    font.setFamilies({substituteFor(spec.family), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(spec.pixelSize);
+    font.setWeight(toWeight(spec.weight));
+    font.setItalic(spec.italic);
+    return font;
+}

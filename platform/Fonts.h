@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Layout.h"
+
+#include <QFont>
+
+// The fonts the layouts name, mapped explicitly onto fonts Debian ships, so the look does not
+// depend on fontconfig's guess.
+QFont ToQFont(const FontSpec& spec);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Layout.h"
+#include "PictureWidget.h"
+
+// The painter of each picture the layouts name.
+PictureWidget::Painter PainterFor(Picture picture);

@@ -1,0 +1,339 @@
+#include "QtWindows.h"
+
+#include "ClipPlayer.h"
+#include "ProgramTitle.h"
+#include "WidgetFactory.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace {
+
+template <class T>
+T* as(QObject* object)
+{
+    auto* result = qobject_cast<T*>(object);
+    if (!result)
+        throw std::logic_error("control of another kind");
+    return result;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.center() - window->rect().center());
+}
+
+// Keys that the window takes for focus movement never reach a key-press handler.
+bool isFocusKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
+// The characters a key produces, one UTF-16 code unit each, as the key-press handlers take them.
+QString charactersOf(const QKeyEvent* key)
+{
+    if (!key->text().isEmpty())
+        return key->text();
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QString(QChar(13));
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    default:
+        return {};
+    }
+}
+
+bool isDragStart(const QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+}  // namespace
+
+QtWindows::~QtWindows()
+{
+    for (auto& [form, window] : windows_)
+        delete window;
+}
+
+void QtWindows::build(const FormSpec& layout)
+{
+    QWidget* window = CreateWindow(layout);
+    windows_[layout.form.form] = window;
+    add(layout.form, nullptr, window);
+    watch(window, layout.form);
+    for (const ControlSpec& spec : layout.controls) {
+        QWidget* parent = spec.parent.empty() ? window : as<QWidget>(find({layout.form.form, spec.parent}));
+        QObject* object = CreateControl(spec, parent);
+        add(spec.ref, &spec, object);
+        bindSignals(spec, object);
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            watch(widget, spec.ref);
+    }
+    centreOnScreen(window);
+}
+
+void QtWindows::showStartWindows()
+{
+    for (const FormSpec* layout : {&Form1Layout(), &Form2Layout()}) {
+        if (layout->visibleAtStart && windows_.contains(layout->form.form))
+            showForm(layout->form.form);
+    }
+}
+
+void QtWindows::add(ControlRef control, const ControlSpec* spec, QObject* object)
+{
+    object->setObjectName(QString::fromLatin1(control.name.data(), qsizetype(control.name.size())));
+    entries_[{control.form, std::string(control.name)}] = {spec, object};
+}
+
+// Every widget reports its own mouse moves and keeps them from its parent, so a move over a label
+// is the label's, not its group box's.
+void QtWindows::watch(QWidget* widget, ControlRef control)
+{
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    watched_.insert_or_assign(widget, control);
+    if (auto* scrolling = qobject_cast<QAbstractScrollArea*>(widget))
+        watch(scrolling->viewport(), control);
+}
+
+void QtWindows::bindSignals(const ControlSpec& spec, QObject* object)
+{
+    const ControlRef control = spec.ref;
+    if (auto* timer = qobject_cast<QTimer*>(object)) {
+        connect(timer, &QTimer::timeout, this, [this, control] { route_(control, FormEvent::Timer, {}); });
+    } else if (auto* radio = qobject_cast<QRadioButton*>(object)) {
+        connect(radio, &QRadioButton::toggled, this, [this, control, radio](bool checked) {
+            radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            if (checked)
+                route_(control, FormEvent::Click, {});
+        });
+    } else if (auto* button = qobject_cast<QToolButton*>(object)) {
+        connect(button, &QToolButton::clicked, this, [this, control] { route_(control, FormEvent::Click, {}); });
+    }
+}
+
+bool QtWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto found = watched_.find(watched);
+    if (found == watched_.end())
+        return false;
+    const ControlRef control = found->second;
+    const auto entry = entries_.find({control.form, std::string(control.name)});
+    const ControlSpec* spec = entry == entries_.end() ? nullptr : entry->second.spec;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return routeKeyPress(control, static_cast<QWidget*>(watched), event);
+    case QEvent::Close:
+        route_(control, FormEvent::Close, {});
+        if (LayoutOf(control.form).closingEndsProgram)
+            QCoreApplication::quit();
+        return false;
+    default:
+        return routeMouse(control, spec, event);
+    }
+}
+
+bool QtWindows::routeKeyPress(ControlRef control, QWidget* widget, QEvent* event)
+{
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // A key the focus widget ignores travels on to its parents; it is reported once, by the focus widget.
+    if (isFocusKey(key) || !widget->hasFocus())
+        return false;
+    for (const QChar character : charactersOf(key))
+        route_(control, FormEvent::KeyPress, character);
+    return false;
+}
+
+bool QtWindows::routeMouse(ControlRef control, const ControlSpec* spec, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        route_(control, FormEvent::MouseMove, {});
+        return false;
+    case QEvent::MouseButtonRelease:
+        route_(control, FormEvent::MouseUp, {});
+        return false;
+    case QEvent::MouseButtonDblClick:
+        route_(control, FormEvent::DblClick, {});
+        break;
+    default:
+        break;
+    }
+    // A left press on the character display or the hint memo starts a drag that nothing accepts:
+    // it never puts the caret or the focus there.
+    const bool guarded = spec && (spec->kind == ControlKind::Edit || spec->kind == ControlKind::Memo);
+    return guarded && isDragStart(event);
+}
+
+QObject* QtWindows::find(ControlRef control) const
+{
+    const auto found = entries_.find({control.form, std::string(control.name)});
+    if (found == entries_.end())
+        throw std::logic_error("no control " + std::string(control.name));
+    return found->second.object;
+}
+
+QWidget* QtWindows::window(FormId form) const
+{
+    return windows_.at(form);
+}
+
+QWidget* QtWindows::widget(ControlRef control) const
+{
+    return as<QWidget>(find(control));
+}
+
+QTimer* QtWindows::timer(ControlRef control) const
+{
+    return as<QTimer>(find(control));
+}
+
+void QtWindows::showForm(FormId form)
+{
+    QWidget* shown = window(form);
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void QtWindows::hideForm(FormId form)
+{
+    window(form)->hide();
+}
+
+void QtWindows::focusForm(FormId form)
+{
+    QWidget* target = window(form);
+    target->activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+QString QtWindows::text(ControlRef control) const
+{
+    QObject* object = find(control);
+    if (auto* label = qobject_cast<QLabel*>(object))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
+        return edit->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(object))
+        return memo->toPlainText();
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        return button->text();
+    return as<QGroupBox>(object)->title();
+}
+
+// A label keeps its top-left corner and takes its new text's size.
+void QtWindows::setText(ControlRef control, const QString& text)
+{
+    QObject* object = find(control);
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+        label->adjustSize();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+        edit->setText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object)) {
+        memo->setPlainText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(text);
+    } else {
+        as<QGroupBox>(object)->setTitle(text);
+    }
+}
+
+void QtWindows::setVisible(ControlRef control, bool visible)
+{
+    widget(control)->setVisible(visible);
+}
+
+void QtWindows::setEnabled(ControlRef control, bool enabled)
+{
+    widget(control)->setEnabled(enabled);
+}
+
+bool QtWindows::isChecked(ControlRef modeButton) const
+{
+    return as<QRadioButton>(find(modeButton))->isChecked();
+}
+
+void QtWindows::setLeft(ControlRef control, int left)
+{
+    QWidget* moved = widget(control);
+    moved->move(left, moved->y());
+}
+
+void QtWindows::setTop(ControlRef control, int top)
+{
+    QWidget* moved = widget(control);
+    moved->move(moved->x(), top);
+}
+
+// Enabling a running timer keeps its rhythm.
+void QtWindows::setTimerEnabled(ControlRef control, bool enabled)
+{
+    QTimer* t = timer(control);
+    if (enabled && !t->isActive())
+        t->start();
+    else if (!enabled)
+        t->stop();
+}
+
+bool QtWindows::isTimerEnabled(ControlRef control) const
+{
+    return timer(control)->isActive();
+}
+
+int QtWindows::timerInterval(ControlRef control) const
+{
+    return timer(control)->interval();
+}
+
+void QtWindows::setTimerInterval(ControlRef control, int milliseconds)
+{
+    timer(control)->setInterval(milliseconds);
+}
+
+void QtWindows::openClip(ControlRef player, const QString& fileName)
+{
+    as<ClipPlayer>(find(player))->open(fileName);
+}
+
+void QtWindows::playClip(ControlRef player)
+{
+    as<ClipPlayer>(find(player))->play();
+}
+
+void QtWindows::showMessage(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), shown, QMessageBox::Ok);
+    box.exec();
+}
+
+void QtWindows::showError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, ProgramTitle(), message + QLatin1Char('.'), QMessageBox::Ok);
+    box.exec();
+}

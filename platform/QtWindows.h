@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FormEvent.h"
+#include "Layout.h"
+#include "WindowOps.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QTimer;
+class QWidget;
+
+// WindowOps on real Qt widgets, built from the layout tables. Every window event of interest is
+// passed on to `route`, named as the layouts name the control.
+class QtWindows : public QObject, public WindowOps {
+public:
+    using Route = std::function<void(ControlRef, FormEvent, QChar)>;
+
+    QtWindows() = default;
+    ~QtWindows() override;
+
+    // Builds a window and its controls; it is shown if the layout says it is visible at start.
+    void setRoute(Route route) { route_ = std::move(route); }
+    void build(const FormSpec& layout);
+    void showStartWindows();
+
+    QWidget* window(FormId form) const;
+    QWidget* widget(ControlRef control) const;
+    QTimer* timer(ControlRef control) const;
+
+    void showForm(FormId form) override;
+    void hideForm(FormId form) override;
+    void focusForm(FormId form) override;
+    QString text(ControlRef control) const override;
+    void setText(ControlRef control, const QString& text) override;
+    void setVisible(ControlRef control, bool visible) override;
+    void setEnabled(ControlRef control, bool enabled) override;
+    bool isChecked(ControlRef modeButton) const override;
+    void setLeft(ControlRef control, int left) override;
+    void setTop(ControlRef control, int top) override;
+    void setTimerEnabled(ControlRef timer, bool enabled) override;
+    bool isTimerEnabled(ControlRef timer) const override;
+    int timerInterval(ControlRef timer) const override;
+    void setTimerInterval(ControlRef timer, int milliseconds) override;
+    void openClip(ControlRef player, const QString& fileName) override;
+    void playClip(ControlRef player) override;
+    void showMessage(const QString& text) override;
+    void showError(const QString& message) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        const ControlSpec* spec = nullptr;  // null for a window
+        QObject* object = nullptr;
+    };
+
+    QObject* find(ControlRef control) const;
+    void add(ControlRef control, const ControlSpec* spec, QObject* object);
+    void watch(QWidget* widget, ControlRef control);
+    void bindSignals(const ControlSpec& spec, QObject* object);
+    bool routeKeyPress(ControlRef control, QWidget* widget, QEvent* event);
+    bool routeMouse(ControlRef control, const ControlSpec* spec, QEvent* event);
+
+    Route route_ = [](ControlRef, FormEvent, QChar) {};
+    std::map<std::pair<FormId, std::string>, Entry> entries_;
+    std::map<QObject*, ControlRef> watched_;
+    std::map<FormId, QWidget*> windows_;
+};

@@ -1,0 +1,301 @@
+#include "CharSets.h"
+#include "FormControls.h"
+#include "TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace Form2Controls;
+using Form1Controls::RadioButton1;
+using Form1Controls::RadioButton2;
+using Form1Controls::RadioButton3;
+using Form1Controls::RadioButton4;
+
+TEST(CharSets, HoldExactlyTheExerciseCharacters)
+{
+    TestProgram t;
+    t.program.core.FillCharSets();
+    const TrainerState& s = t.program.state;
+    EXPECT_EQ(QString(s.RusChars.data(), 63),
+              QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбюЙЦУКЕНГШЩЗХФВАПРОЛДЖЭЯЧСМИТБЮёЁ"));
+    EXPECT_EQ(QString(s.LatChars.data(), 52),
+              QStringLiteral("qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM"));
+    EXPECT_EQ(QString(s.SpecChars.data(), 38), QStringLiteral("1234567890`~!@#$%^&*()[-+=\\}/\"];%:?.,{"));
+    EXPECT_EQ(s.SpecChars[16], QLatin1Char('%'));
+    EXPECT_EQ(s.SpecChars[32], QLatin1Char('%'));
+    const QString rus(s.RusChars.data(), 63);
+    const QString spec(s.SpecChars.data(), 38);
+    for (const QChar capital : QStringLiteral("ЪЫЬ"))
+        EXPECT_FALSE(rus.contains(capital)) << QString(capital).toStdString();
+    for (const QChar absent : QStringLiteral("'_|<>"))
+        EXPECT_FALSE(spec.contains(absent)) << QString(absent).toStdString();
+}
+
+struct ModeCase {
+    ControlRef button;
+    std::u16string_view set;
+};
+
+class ModeDraws : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModeDraws, EveryCharacterComesFromTheModesSet)
+{
+    TestProgram t;
+    t.windows.click(GetParam().button);
+    std::set<char16_t> seen;
+    for (quint64 seed = 1; seed <= 400; ++seed) {
+        t.seed = seed;
+        t.program.core.GenerateExercise();
+        for (const QChar c : t.program.state.Exercise) {
+            EXPECT_NE(GetParam().set.find(c.unicode()), std::u16string_view::npos) << int(c.unicode());
+            seen.insert(c.unicode());
+        }
+    }
+    // 6000 draws reach every character of a set of at most 63.
+    EXPECT_EQ(seen, std::set<char16_t>(GetParam().set.begin(), GetParam().set.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeDraws,
+                         testing::Values(ModeCase{RadioButton1, CharSets::Lat}, ModeCase{RadioButton2, CharSets::Rus},
+                                         ModeCase{RadioButton3, CharSets::Spec}));
+
+// In the mixed mode a position picks its set first (1/3 each), then a character of it: each Latin
+// letter comes with probability 1/156, each Russian one 1/189, each special one 1/114 (% 2/114).
+TEST(MixedMode, CharacterFrequenciesFollowTheTwoStepDraw)
+{
+    TestProgram t;
+    t.windows.click(RadioButton4);
+    std::map<char16_t, int> counts;
+    constexpr int exercises = 20000;
+    for (quint64 seed = 1; seed <= exercises; ++seed) {
+        t.seed = seed * 7919;
+        t.program.core.GenerateExercise();
+        for (const QChar c : t.program.state.Exercise)
+            ++counts[c.unicode()];
+    }
+    std::map<char16_t, double> probability;
+    for (const char16_t c : CharSets::Lat)
+        probability[c] += 1.0 / 156;
+    for (const char16_t c : CharSets::Rus)
+        probability[c] += 1.0 / 189;
+    for (const char16_t c : CharSets::Spec)
+        probability[c] += 1.0 / 114;
+    const double draws = exercises * ExerciseLength;
+    double chiSquare = 0;
+    for (const auto& [c, p] : probability) {
+        const double expected = draws * p;
+        chiSquare += (counts[c] - expected) * (counts[c] - expected) / expected;
+    }
+    EXPECT_EQ(counts.size(), probability.size());
+    // 151 degrees of freedom: 220 lies far beyond the 0.1 % quantile (about 205).
+    EXPECT_LT(chiSquare, 220.0);
+    EXPECT_NEAR(counts[u'%'] / draws, 2.0 / 114, 0.002);
+}
+
+TEST(Exercise, EachExerciseIsDrawnAfterAFreshSeed)
+{
+    TestProgram t;
+    t.windows.click(RadioButton2);
+    t.program.core.GenerateExercise();
+    const auto first = t.program.state.Exercise;
+    t.seed += 1;
+    t.program.core.GenerateExercise();
+    EXPECT_NE(first, t.program.state.Exercise);
+    t.seed -= 1;
+    t.program.core.GenerateExercise();
+    EXPECT_EQ(first, t.program.state.Exercise) << "the same seed draws the same exercise";
+}
+
+TEST(Exercise, StartShowsTheExerciseWindowWithFreshCounters)
+{
+    TestProgram t;
+    t.create();
+    t.windows.setText(Label5, QStringLiteral("9,9"));
+    t.start(RadioButton1);
+    EXPECT_FALSE(t.windows.isFormVisible(FormId::Form1));
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form2));
+    EXPECT_EQ(t.text(Label8), QStringLiteral("15"));
+    EXPECT_EQ(t.text(Label10), QStringLiteral("0"));
+    EXPECT_EQ(t.text(Label5), QStringLiteral("0,0"));
+    EXPECT_EQ(t.text(Label2), QStringLiteral("0")) << "the clock's label keeps its text until the first tick";
+    EXPECT_TRUE(t.windows.isTimerEnabled(Timer1));
+    EXPECT_EQ(t.shown(), QString(t.program.state.Exercise[14]));
+}
+
+TEST(Exercise, PresentsTheCharactersFromTheLastDownToTheFirst)
+{
+    TestProgram t;
+    t.create();
+    t.start(RadioButton4);
+    const auto exercise = t.program.state.Exercise;
+    for (int i = ExerciseLength; i >= 1; --i) {
+        EXPECT_EQ(t.shown(), QString(exercise[i - 1])) << "position " << i;
+        EXPECT_EQ(t.text(Label8), QString::number(i));
+        t.typeShown();
+    }
+}
+
+TEST(Exercise, TheClockShowsTenthsAndTheKeyTheAverage)
+{
+    TestProgram t;
+    t.create();
+    t.start(RadioButton1);
+    t.tick(25);
+    EXPECT_EQ(t.text(Label2), QStringLiteral("2,5"));
+    t.typeShown();
+    EXPECT_EQ(t.text(Label5), QStringLiteral("2,5"));
+    EXPECT_EQ(t.text(Label8), QStringLiteral("14"));
+    t.tick(5);
+    EXPECT_EQ(t.text(Label2), QStringLiteral("3,0"));
+    t.typeShown();
+    EXPECT_EQ(t.text(Label5), QStringLiteral("1,5"));
+}
+
+TEST(Exercise, WrongKeysCountAsErrorsAndStillAdvance)
+{
+    TestProgram t;
+    t.create();
+    t.start(RadioButton2);
+    const auto exercise = t.program.state.Exercise;
+    t.typeWrong();
+    t.windows.type(Form2, QChar(27));  // Escape
+    t.windows.type(Form2, QChar(8));   // Backspace
+    t.windows.type(Form2, exercise[11].toUpper() == exercise[11] ? exercise[11].toLower() : exercise[11].toUpper());
+    EXPECT_EQ(t.text(Label10), QStringLiteral("4"));
+    EXPECT_EQ(t.text(Label8), QStringLiteral("11"));
+    EXPECT_EQ(t.shown(), QString(exercise[10]));
+    t.typeShown();
+    EXPECT_EQ(t.text(Label10), QStringLiteral("4"));
+}
+
+// Finishes an exercise after the given clock ticks, typing `errors` wrong keys first.
+void finish(TestProgram& t, ControlRef mode, int ticks, int errors)
+{
+    t.create();
+    t.start(mode);
+    t.tick(ticks);
+    for (int i = 0; i < ExerciseLength; ++i) {
+        if (i < errors)
+            t.typeWrong();
+        else
+            t.typeShown();
+    }
+}
+
+struct ResultCase {
+    ControlRef mode;
+    int ticks;
+    int errors;
+    const char* message;
+};
+
+class ResultMessages : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(ResultMessages, TellTheAverageAndTheGradeOnlyInTheMixedMode)
+{
+    TestProgram t;
+    finish(t, GetParam().mode, GetParam().ticks, GetParam().errors);
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_EQ(t.windows.messages.front(), QString::fromUtf8(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ResultMessages,
+    testing::Values(
+        ResultCase{RadioButton4, 120, 1, "Средняя скорость на один символ: 0,8 сек.\rВаша оценка: 1"},
+        ResultCase{RadioButton4, 120, 2, "Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё..."},
+        ResultCase{RadioButton1, 123, 0, "Средняя скорость на один символ: 0,8 секунд\rДопущенно ошибок: 0"},
+        ResultCase{RadioButton3, 45, 7, "Средняя скорость на один символ: 0,3 секунд\rДопущенно ошибок: 7"},
+        ResultCase{RadioButton2, 0, 0, "Средняя скорость на один символ: 0,0 секунд\rДопущенно ошибок: 0"}));
+
+TEST(Exercise, FinishingStopsTheClockSwapsTheWindowsAndBlinksStart)
+{
+    TestProgram t;
+    bool exerciseWindowShownDuringTheBox = false;
+    t.windows.whileMessageOpen = [&](const QString&) {
+        exerciseWindowShownDuringTheBox = t.windows.isFormVisible(FormId::Form2);
+    };
+    finish(t, RadioButton1, 30, 0);
+    EXPECT_TRUE(exerciseWindowShownDuringTheBox);
+    EXPECT_FALSE(t.windows.isTimerEnabled(Timer1));
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
+    EXPECT_FALSE(t.windows.isFormVisible(FormId::Form2));
+    EXPECT_TRUE(t.windows.isTimerEnabled(Form1Controls::Timer2));
+    EXPECT_EQ(t.text(Label8), QStringLiteral("0"));
+    EXPECT_EQ(t.text(Label2), QStringLiteral("3,0"));
+}
+
+struct GradeCase {
+    std::array<double, 10> limits;
+    int ticks;
+    int grade;
+};
+
+class Grading : public testing::TestWithParam<GradeCase> {};
+
+TEST_P(Grading, TakesTheStrictestLimitTheAverageMeets)
+{
+    TestProgram t;
+    t.program.state.GradeLimits = GetParam().limits;
+    finish(t, RadioButton4, GetParam().ticks, 0);
+    EXPECT_EQ(t.program.state.Grade, GetParam().grade);
+}
+
+constexpr std::array<double, 10> example{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Grading,
+    testing::Values(
+        // The graded average is the one shown, ElapsedTime / 15: 12.0 s gives 0.8, grade 8.
+        GradeCase{example, 120, 8}, GradeCase{example, 123, 7}, GradeCase{example, 90, 10},
+        GradeCase{example, 91, 9}, GradeCase{example, 400, 1}, GradeCase{example, 270, 2},
+        // Limits not loaded: any time grades 1, but all keys before the first tick grade 10.
+        GradeCase{{}, 1, 1}, GradeCase{{}, 0, 10}));
+
+TEST(Exercise, ClosingTheWindowAbandonsTheExercise)
+{
+    TestProgram t;
+    t.create();
+    t.start(RadioButton3);
+    t.tick(7);
+    t.typeShown();
+    t.windows.close(FormId::Form2);
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
+    EXPECT_FALSE(t.windows.isFormVisible(FormId::Form2));
+    EXPECT_TRUE(t.windows.isTimerEnabled(Form1Controls::Timer2));
+    EXPECT_TRUE(t.windows.isTimerEnabled(Timer1)) << "the clock goes on unseen";
+    EXPECT_TRUE(t.windows.messages.isEmpty());
+
+    t.tick(3);
+    t.windows.click(Form1Controls::SpeedButton1);
+    EXPECT_EQ(t.text(Label8), QStringLiteral("15"));
+    EXPECT_EQ(t.text(Label2), QStringLiteral("1,0")) << "the last text the unseen clock wrote";
+    t.tick();
+    EXPECT_EQ(t.text(Label2), QStringLiteral("0,1"));
+}
+
+TEST(Exercise, FifteenKeysBeforeAnyTickAverageZero)
+{
+    TestProgram t;
+    finish(t, RadioButton1, 0, 0);
+    EXPECT_EQ(t.program.state.AverageTime, 0.0);
+    EXPECT_EQ(t.text(Label5), QStringLiteral("0,0"));
+}
+
+TEST(Exercise, APeriodLocaleShowsPeriodsNeverAFalseTenth)
+{
+    TestProgram t(1, QLocale(QLocale::English, QLocale::UnitedStates));
+    t.create();
+    t.start(RadioButton1);
+    EXPECT_EQ(t.text(Label5), QStringLiteral("0.0"));
+    t.tick(15);
+    EXPECT_EQ(t.text(Label2), QStringLiteral("1.5"));
+    t.typeShown();
+    EXPECT_EQ(t.text(Label5), QStringLiteral("1.5"));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "TestProgram.h"
+
+#include "FormControls.h"
+
+TestProgram::TestProgram(quint64 seedValue, QLocale locale)
+    : seed(seedValue),
+      now(QDate(2024, 12, 14), QTime(10, 47, 3)),
+      program(windows, Program::Environment{
+                           TrainerSeams{locale, [this] { return seed; }, [this] { return now; }},
+                           [this] { return directory.path(); },
+                       })
+{
+    windows.route = [this](ControlRef control, FormEvent event, QChar key) { program.handle(control, event, key); };
+}
+
+void TestProgram::create()
+{
+    program.handle(Form1Controls::Form1, FormEvent::Create);
+}
+
+void TestProgram::start(ControlRef modeButton)
+{
+    windows.click(modeButton);
+    windows.click(Form1Controls::SpeedButton1);
+}
+
+QChar TestProgram::typeShown()
+{
+    const QChar character = shown().front();
+    windows.type(Form2Controls::Form2, character);
+    return character;
+}
+
+// No exercise set holds the apostrophe, so it is always a wrong key.
+void TestProgram::typeWrong()
+{
+    windows.type(Form2Controls::Form2, QLatin1Char('\''));
+}
+
+void TestProgram::tick(int count)
+{
+    for (int i = 0; i < count; ++i)
+        windows.fireTimer(Form2Controls::Timer1);
+}

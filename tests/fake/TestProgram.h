@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FakeWindows.h"
+#include "Program.h"
+
+#include <QTemporaryDir>
+
+// The whole program on fake windows, with Russian number formats, a fixed seed, a fixed wall clock
+// and a working directory of its own.
+struct TestProgram {
+    explicit TestProgram(quint64 seed = 20241214, QLocale locale = QLocale(QLocale::Russian, QLocale::Russia));
+
+    // Starts the program as the binary does: the start window's creation handler.
+    void create();
+    // Checks a mode button and presses START.
+    void start(ControlRef modeButton);
+    // Types the character on display (or another one) and returns what was on display.
+    QChar typeShown();
+    void typeWrong();
+    void tick(int count = 1);
+
+    QString workDir() const { return directory.path(); }
+    QString shown() const { return windows.text({FormId::Form2, "Edit1"}); }
+    QString text(ControlRef control) const { return windows.text(control); }
+
+    QTemporaryDir directory;
+    FakeWindows windows;
+    quint64 seed;
+    QDateTime now;
+    Program program;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ControlRef.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// Window layouts as data: the Qt binding builds real widgets from these tables and the tests build
+// their fake controls from the same ones. Sizes are pixels at 96 dpi; a font size is the character
+// height in pixels.
+
+enum class ControlKind { Picture, Bevel, FlatButton, ClipPlayer, Memo, GroupBox, RadioButton, Label, Edit, Timer };
+
+enum class FontWeight { Normal, Bold, Black };
+
+struct FontSpec {
+    std::string_view family;
+    int pixelSize = 0;
+    FontWeight weight = FontWeight::Normal;
+    bool italic = false;
+};
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+struct Geometry {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Pictures are painted by the binding; the table names which one.
+enum class Picture { None, Banner, Keyboard, KeyMarker };
+
+namespace ControlFlag {
+enum : std::uint32_t {
+    Hidden = 1u << 0,
+    ReadOnly = 1u << 1,
+    Transparent = 1u << 2,  // the control's background is not painted
+    NoFocus = 1u << 3,      // never takes the keyboard focus
+    BevelBox = 1u << 4,     // a lowered box rather than a lowered line
+    Enabled = 1u << 5,      // timers only: running at start
+    SingleCharacter = 1u << 6,
+    WordWrap = 1u << 7,
+};
+}
+
+struct ControlSpec {
+    ControlRef ref;
+    ControlKind kind;
+    std::string_view parent;  // empty: the window itself
+    Geometry geometry;
+    FontSpec font;            // fonts are resolved in the table: every text control names its own
+    std::optional<Rgb> color;
+    std::optional<Rgb> background;
+    const char* caption = "";  // UTF-8
+    std::uint32_t flags = 0;
+    int interval = 0;          // timers, in milliseconds
+    Picture picture = Picture::None;
+
+    bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
+};
+
+enum class FrameKind {
+    FixedWithCloseButton,  // single, non-resizable frame, the window menu and the close button only
+    FixedDialogNoButtons,  // fixed dialog frame, a title bar without any buttons
+};
+
+struct FormSpec {
+    ControlRef form;
+    const char* caption;  // UTF-8
+    int clientWidth;
+    int clientHeight;
+    FontSpec font;
+    FrameKind frame;
+    bool visibleAtStart;
+    bool closingEndsProgram;
+    std::span<const ControlSpec> controls;
+
+    const ControlSpec* find(std::string_view name) const;
+};
+
+const FormSpec& Form1Layout();
+const FormSpec& Form2Layout();
+const FormSpec& LayoutOf(FormId form);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TrainerCore.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QDir>
+
+// The trainer as a whole: its state, the engine and both windows' handlers, behind one entry point
+// that the Qt binding and the test fake both feed with window events.
+class Program {
+public:
+    struct Environment {
+        TrainerSeams seams;
+        std::function<QString()> currentDirectory = [] { return QDir::currentPath(); };
+    };
+
+    Program(WindowOps& ops, Environment environment);
+
+    // Runs the handler bound to the event. An error ends that handler and is shown in the error box;
+    // the program goes on.
+    void handle(ControlRef control, FormEvent event, QChar key = {});
+
+    TrainerState state;
+    TrainerCore core;
+    TForm1 Form1;
+    TForm2 Form2;
+
+private:
+    WindowOps& ops_;
+};
