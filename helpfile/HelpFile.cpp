@@ -1,0 +1,55 @@
+#include "HelpFile.h"
+
+#include "FileBytes.h"
+#include "NumberToken.h"
+#include "TextReader.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Reads up to and including the first line equal to marker; false if there is none.
+bool SkipPastMarker(TextReader& reader, const QString& marker)
+{
+    while (!reader.atEnd()) {
+        if (reader.readLine() == marker)
+            return true;
+    }
+    return false;
+}
+
+// None if the token is not a number; the end of the file reads as 0.
+std::optional<double> ReadLimit(TextReader& reader)
+{
+    const std::optional<std::string_view> token = reader.readToken();
+    return token ? ParseNumberToken(*token) : 0.0;
+}
+
+}  // namespace
+
+HelpFile::HelpFile(QString path) : path_(std::move(path)) {}
+
+std::optional<QString> HelpFile::FindHelpText(const QString& marker) const
+{
+    TextReader reader(ReadFileBytes(path_));
+    if (!SkipPastMarker(reader, marker))
+        return std::nullopt;
+    return reader.readLine();
+}
+
+void HelpFile::LoadGradeLimits(std::array<double, 10>& limits) const
+{
+    TextReader reader(ReadFileBytes(path_));
+    if (!SkipPastMarker(reader, QStringLiteral("#1")))
+        return;
+    for (double& limit : limits) {
+        const std::optional<double> number = ReadLimit(reader);
+        // A limit that is not a number becomes 0, not the digits before the fault: "0.8s" would
+        // otherwise become a limit of 8 seconds.
+        limit = number.value_or(0.0);
+        if (!number)
+            throw std::runtime_error("Invalid numeric input");
+        reader.skipRestOfLine();
+    }
+}
