@@ -2,6 +2,7 @@
 
 #include "CharSets.h"
 #include "FormControls.h"
+#include "ShowKeyHint.h"
 
 #include <algorithm>
 #include <array>
@@ -94,6 +95,7 @@ void TrainerCore::ShowNextChar()
     if (state_.Remaining < 1 || state_.Remaining > ExerciseLength)
         throw std::out_of_range("Range check error");
     ops_.setText(Edit1, QString(state_.Exercise[state_.Remaining - 1]));
+    ShowKeyHint(ops_);
 }
 
 int TrainerCore::computeGrade() const

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QChar>
+
+#include <optional>
+#include <span>
+
+// The characters a key types, by layout and Shift; u'\0' where it types none in that column.
+struct KeyCharacters {
+    char16_t latin;
+    char16_t latinShift;
+    char16_t russian;
+    char16_t russianShift;
+};
+
+// One key of the keyboard picture: the marker's top and left when it frames the key, in the
+// exercise window's client coordinates, and the characters the key types.
+struct KeyboardKey {
+    int top;
+    int left;
+    KeyCharacters characters;
+};
+
+// What the exercise window shows for a character: where the marker goes, whether Shift must be
+// held and whether the Russian layout is needed.
+struct KeyHint {
+    int top = 0;
+    int left = 0;
+    bool shift = false;
+    bool rus = false;
+
+    friend constexpr bool operator==(const KeyHint&, const KeyHint&) = default;
+};
+
+// The key hints: a table of 47 keys written once, and the map of every character they type,
+// derived from it. The keyboard picture is painted from the same table, so the two cannot drift.
+class KeyMap {
+public:
+    struct Entry {
+        char16_t character = 0;
+        KeyHint hint;
+    };
+
+    // Digit row, upper letter row, home row, lower row; each left to right.
+    static std::span<const KeyboardKey> keys();
+    // Every character the keys type, in ascending order.
+    static std::span<const Entry> entries();
+    // Nothing for a character no key types.
+    static std::optional<KeyHint> find(QChar character);
+};

@@ -1,0 +1,212 @@
+#include "CharSets.h"
+#include "FormControls.h"
+#include "KeyMap.h"
+#include "ShowKeyHint.h"
+#include "TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace Form2Controls;
+
+std::string utf8(QChar character)
+{
+    return QString(character).toStdString();
+}
+
+struct HintCase {
+    char16_t character;
+    KeyHint hint;
+};
+
+void PrintTo(const HintCase& c, std::ostream* out)
+{
+    *out << utf8(c.character);
+}
+
+class KeyHints : public testing::TestWithParam<HintCase> {
+protected:
+    // Shows the character as ShowNextChar leaves it: in Edit1, then the hint.
+    void show(QChar character)
+    {
+        windows.setText(Edit1, QString(character));
+        ShowKeyHint(windows);
+    }
+
+    FakeWindows windows;
+};
+
+TEST_P(KeyHints, MoveTheMarkerAndShowTheFlags)
+{
+    const HintCase& c = GetParam();
+    EXPECT_EQ(KeyMap::find(c.character), c.hint);
+    show(c.character);
+    EXPECT_EQ(windows.control(Image2).left, c.hint.left);
+    EXPECT_EQ(windows.control(Image2).top, c.hint.top);
+    EXPECT_EQ(windows.control(Label12).visible, c.hint.shift);
+    EXPECT_EQ(windows.control(Label11).visible, c.hint.rus);
+}
+
+TEST_P(KeyHints, DoNotDependOnTheHintBefore)
+{
+    for (const QChar before : QStringLiteral("aAфФ№")) {
+        show(before);
+        show(GetParam().character);
+        EXPECT_EQ(windows.control(Label12).visible, GetParam().hint.shift) << "after " << utf8(before);
+        EXPECT_EQ(windows.control(Label11).visible, GetParam().hint.rus) << "after " << utf8(before);
+    }
+}
+
+// {top, left, shift, rus}
+INSTANTIATE_TEST_SUITE_P(
+    Characters, KeyHints,
+    testing::Values(
+        HintCase{u'q', {145, 57, false, false}}, HintCase{u'm', {215, 283, false, false}},
+        HintCase{u'A', {180, 63, true, false}}, HintCase{u'Z', {215, 79, true, false}},
+        HintCase{u'ф', {180, 63, false, true}}, HintCase{u'ъ', {145, 431, false, true}},
+        HintCase{u'Ф', {180, 63, true, true}}, HintCase{u'Ю', {215, 351, true, true}},
+        // Latin "e" and Russian "у" share a key.
+        HintCase{u'e', {145, 125, false, false}}, HintCase{u'у', {145, 125, false, true}},
+        // ё and the grave accent share a key; only ё needs the Russian layout.
+        HintCase{u'ё', {110, 6, false, true}}, HintCase{u'Ё', {110, 6, true, true}},
+        HintCase{u'`', {110, 6, false, false}}, HintCase{u'~', {110, 6, true, false}},
+        HintCase{u'1', {110, 39, false, false}}, HintCase{u'0', {110, 345, false, false}},
+        HintCase{u'3', {110, 108, false, false}}, HintCase{u'#', {110, 108, true, false}},
+        HintCase{u'№', {110, 108, true, true}},
+        // Punctuation carries no Rus flag, even where the Russian layout types it too.
+        HintCase{u'-', {110, 379, false, false}}, HintCase{u'+', {110, 413, true, false}},
+        HintCase{u'\\', {110, 447, false, false}}, HintCase{u'|', {110, 447, true, false}},
+        HintCase{u'[', {145, 397, false, false}}, HintCase{u'}', {145, 431, true, false}},
+        HintCase{u';', {180, 369, false, false}}, HintCase{u'"', {180, 403, true, false}},
+        HintCase{u'э', {180, 403, false, true}}, HintCase{u',', {215, 317, false, false}},
+        HintCase{u'>', {215, 351, true, false}}, HintCase{u'/', {215, 385, false, false}},
+        HintCase{u'?', {215, 385, true, false}}));
+
+TEST(KeyMap, HoldsTheVisibleAsciiButTheApostropheTheRussianLettersAndTheNumeroSign)
+{
+    std::set<char16_t> expected;
+    for (char16_t c = 0x21; c <= 0x7E; ++c)
+        expected.insert(c);
+    expected.erase(u'\'');
+    for (char16_t c = u'А'; c <= u'я'; ++c)
+        expected.insert(c);
+    expected.insert({u'Ё', u'ё', u'№'});
+
+    std::set<char16_t> mapped;
+    for (const KeyMap::Entry& entry : KeyMap::entries())
+        mapped.insert(entry.character);
+    EXPECT_EQ(KeyMap::entries().size(), 160u);
+    EXPECT_EQ(mapped, expected);
+    EXPECT_EQ(KeyMap::keys().size(), 47u);
+}
+
+TEST(KeyMap, KnowsEveryCharacterOfTheExercises)
+{
+    for (const std::u16string_view set : {CharSets::Lat, CharSets::Rus, CharSets::Spec}) {
+        for (const char16_t c : set)
+            EXPECT_TRUE(KeyMap::find(QChar(c))) << utf8(QChar(c));
+    }
+}
+
+// The marker starts on the "/" key, which needs neither Shift nor Rus; the labels say the opposite,
+// so a hint that leaves them alone shows.
+class UnknownCharacter : public testing::TestWithParam<QString> {};
+
+TEST_P(UnknownCharacter, OnlyHidesShift)
+{
+    FakeWindows windows;
+    windows.setText(Edit1, QStringLiteral("Ф"));
+    ShowKeyHint(windows);
+    ASSERT_TRUE(windows.control(Label12).visible);
+
+    windows.setText(Edit1, GetParam());
+    ShowKeyHint(windows);
+    EXPECT_FALSE(windows.control(Label12).visible);
+    EXPECT_TRUE(windows.control(Label11).visible);
+    EXPECT_EQ(windows.control(Image2).left, 63);
+    EXPECT_EQ(windows.control(Image2).top, 180);
+
+    windows.setText(Edit1, QStringLiteral("A"));
+    ShowKeyHint(windows);
+    windows.setText(Edit1, GetParam());
+    ShowKeyHint(windows);
+    EXPECT_FALSE(windows.control(Label11).visible) << "Rus stays hidden too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UnknownCharacter,
+                         testing::Values(QStringLiteral("'"), QString(), QStringLiteral(" "), QStringLiteral("ä")));
+
+// The marker goes down (or up) to the key's row first, then along it.
+TEST(ShowKeyHint, HidesShiftFirstAndMovesTheMarkerTopThenLeft)
+{
+    struct Recorder : FakeWindows {
+        void setVisible(ControlRef control, bool visible) override
+        {
+            calls.push_back(std::string(control.name) + (visible ? " shown" : " hidden"));
+            FakeWindows::setVisible(control, visible);
+        }
+        void setTop(ControlRef control, int top) override
+        {
+            calls.push_back(std::string(control.name) + " top " + std::to_string(top));
+        }
+        void setLeft(ControlRef control, int left) override
+        {
+            calls.push_back(std::string(control.name) + " left " + std::to_string(left));
+        }
+        std::vector<std::string> calls;
+    } windows;
+    windows.setText(Edit1, QStringLiteral("№"));
+    ShowKeyHint(windows);
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"Label12 hidden", "Label12 shown", "Label11 shown",
+                                                       "Image2 top 110", "Image2 left 108"}));
+}
+
+TEST(ExerciseWindow, StartsWithRusShownShiftHiddenAndTheMarkerOnTheSlashKey)
+{
+    const FakeWindows windows;
+    EXPECT_TRUE(windows.control(Label11).visible);
+    EXPECT_FALSE(windows.control(Label12).visible);
+    EXPECT_EQ(windows.control(Image2).left, 385);
+    EXPECT_EQ(windows.control(Image2).top, 215);
+}
+
+struct ModeHint {
+    ControlRef mode;
+    // Whether "Rus" shows for every character of the mode; nothing when it depends on the character.
+    std::optional<bool> rus;
+};
+
+class HintsDuringAnExercise : public testing::TestWithParam<ModeHint> {};
+
+TEST_P(HintsDuringAnExercise, FollowTheCharacterOnDisplay)
+{
+    TestProgram t;
+    t.create();
+    t.start(GetParam().mode);
+    for (int i = 0; i < ExerciseLength; ++i) {
+        const QChar shown = t.shown().front();
+        const std::optional<KeyHint> hint = KeyMap::find(shown);
+        ASSERT_TRUE(hint) << utf8(shown);
+        const FakeWindows::Control& marker = t.windows.control(Image2);
+        EXPECT_EQ(marker.left, hint->left) << utf8(shown);
+        EXPECT_EQ(marker.top, hint->top) << utf8(shown);
+        EXPECT_EQ(t.windows.control(Label12).visible, hint->shift) << utf8(shown);
+        EXPECT_EQ(t.windows.control(Label11).visible, GetParam().rus.value_or(hint->rus)) << utf8(shown);
+        if (shown.isLetter()) {
+            EXPECT_EQ(t.windows.control(Label12).visible, shown.isUpper()) << utf8(shown);
+        }
+        t.typeShown();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HintsDuringAnExercise,
+                         testing::Values(ModeHint{Form1Controls::RadioButton1, false},
+                                         ModeHint{Form1Controls::RadioButton2, true},
+                                         ModeHint{Form1Controls::RadioButton3, false},
+                                         ModeHint{Form1Controls::RadioButton4, std::nullopt}));
+
+}  // namespace
