@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -158,8 +159,10 @@ bool QtWindows::eventFilter(QObject* watched, QEvent* event)
 bool QtWindows::routeKeyPress(ControlRef control, QWidget* widget, QEvent* event)
 {
     const auto* key = static_cast<QKeyEvent*>(event);
-    // A key the focus widget ignores travels on to its parents; it is reported once, by the focus widget.
-    if (isFocusKey(key) || !widget->hasFocus())
+    // A key goes to the focus widget, or to the window when nothing in it can hold the focus, and
+    // travels on to the parents when ignored: it is reported once, by its first receiver.
+    const QWidget* focus = QApplication::focusWidget();
+    if (isFocusKey(key) || (focus ? widget != focus : !widget->isWindow()))
         return false;
     for (const QChar character : charactersOf(key))
         route_(control, FormEvent::KeyPress, character);
@@ -324,16 +327,27 @@ void QtWindows::playClip(ControlRef player)
     as<ClipPlayer>(find(player))->play();
 }
 
+namespace {
+
+// A modal box with an OK button, titled after the program file.
+void runBox(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, ProgramTitle(), text, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.exec();
+}
+
+}  // namespace
+
+// A carriage return alone breaks the line, as the result message expects.
 void QtWindows::showMessage(const QString& text)
 {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), shown, QMessageBox::Ok);
-    box.exec();
+    runBox(QMessageBox::NoIcon, shown);
 }
 
 void QtWindows::showError(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, ProgramTitle(), message + QLatin1Char('.'), QMessageBox::Ok);
-    box.exec();
+    runBox(QMessageBox::Critical, message + QLatin1Char('.'));
 }

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fuzzes one of the readers of outside files with libFuzzer (clang, AddressSanitizer, UBSan).
+# Usage: scripts/fuzz.sh fuzz_help_file|fuzz_avi_clip [SECONDS]
+# The corpus in fuzz/corpus/ only seeds the run; new inputs go to a scratch folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target=${1:?usage: scripts/fuzz.sh fuzz_help_file|fuzz_avi_clip [SECONDS]}
+seconds=${2:-600}
+
+scripts/install-deps.sh
+if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
+fi
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPALTSEBEG_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --target "$target"
+
+seeds=fuzz/corpus/${target#fuzz_}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd build-fuzz
+"./fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 "$scratch" "../$seeds"

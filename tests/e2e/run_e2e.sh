@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The built program in a real X server, used as a learner uses it: a mode clicked, START, fifteen
+# keys typed, the result box seen and closed, the start window back, the results on disk.
+# Usage: run_e2e.sh PROGRAM ASSETS_DIR [SCREENSHOT_DIR]
+set -euo pipefail
+program=$1
+assets=$2
+shots=${3:-}
+
+workdir=$(mktemp -d)
+display=""
+cleanup() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() { echo "end-to-end: $*" >&2; exit 1; }
+
+for n in $(seq 90 130); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+cp "$assets/Cool.avi" "$assets/help.txt" "$workdir/" 2>/dev/null || true
+# Qt takes the regional formats from these variables, whether or not the C library has the locale.
+(cd "$workdir" && LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 exec "$program" 2>/dev/null) &
+app_pid=$!
+
+visible_window() {  # title; prints the id of the visible window with exactly that title
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+wait_window() {  # title; waits up to 20 s for it, prints its id
+    local _
+    for _ in $(seq 200); do visible_window "$1" && return 0; sleep 0.1; done
+    return 1
+}
+shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+
+start=$(wait_window 'Обучающая программа') || fail "no start window"
+sleep 0.5
+shot start-window
+
+# The Latin mode button, then START, in the start window's client coordinates.
+xdotool mousemove --window "$start" 60 80 click 1
+xdotool mousemove --window "$start" 284 184 click 1
+wait_window 'Пальцебег V2.2' >/dev/null || fail "no exercise window"
+sleep 0.3
+shot exercise-window
+
+xdotool type --delay 60 'qwertyйцукен12%'
+wait_window 'Paltsebeg' >/dev/null || fail "no result box"
+sleep 0.3
+shot result-box
+xdotool key Return
+
+wait_window 'Обучающая программа' >/dev/null || fail "start window not back"
+visible_window 'Пальцебег V2.2' >/dev/null && fail "exercise window still shown"
+kill -0 "$app_pid" || fail "the program ended"
+echo "end-to-end: exercise typed, result box closed, start window back"

@@ -1,0 +1,175 @@
+#include "FormControls.h"
+#include "Program.h"
+#include "ProgramTitle.h"
+#include "QtWindows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Form2Controls;
+using Form1Controls::Memo1;
+using Form1Controls::RadioButton1;
+using Form1Controls::SpeedButton1;
+
+// The real windows and the whole program on them, started without a clip (so no box blocks the
+// test) and with Russian number formats.
+class RealWindows : public testing::Test {
+protected:
+    RealWindows()
+        : program(windows, Program::Environment{TrainerSeams{QLocale(QLocale::Russian, QLocale::Russia), [] { return 7ull; }, {}},
+                                                [this] { return directory.path(); }})
+    {
+        windows.setRoute([this](ControlRef c, FormEvent e, QChar k) { program.handle(c, e, k); });
+        windows.build(Form1Layout());
+        windows.build(Form2Layout());
+        windows.showStartWindows();
+        QApplication::setActiveWindow(windows.window(FormId::Form1));
+    }
+
+    QWidget* w(ControlRef control) const { return windows.widget(control); }
+
+    void startLatinExercise()
+    {
+        QTest::mouseClick(w(RadioButton1), Qt::LeftButton);
+        QTest::mouseClick(w(SpeedButton1), Qt::LeftButton);
+        QApplication::setActiveWindow(windows.window(FormId::Form2));
+    }
+
+    void press(const QString& text, Qt::Key key = Qt::Key_unknown)
+    {
+        QTest::sendKeyEvent(QTest::Press, windows.window(FormId::Form2), key, text, Qt::NoModifier);
+    }
+
+    QTemporaryDir directory;
+    QtWindows windows;
+    Program program;
+};
+
+TEST_F(RealWindows, WindowsHaveTheirClientSizesAndFrames)
+{
+    QWidget* start = windows.window(FormId::Form1);
+    QWidget* exercise = windows.window(FormId::Form2);
+    EXPECT_EQ(start->size(), QSize(364, 224));
+    EXPECT_EQ(start->minimumSize(), start->maximumSize()) << "not resizable";
+    EXPECT_EQ(exercise->size(), QSize(521, 292));
+    EXPECT_EQ(exercise->minimumSize(), exercise->maximumSize());
+    EXPECT_EQ(start->windowTitle(), QStringLiteral("Обучающая программа"));
+    EXPECT_EQ(exercise->windowTitle(), QStringLiteral("Пальцебег V2.2"));
+
+    const Qt::WindowFlags startFlags = start->windowFlags();
+    EXPECT_TRUE(startFlags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(startFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const Qt::WindowFlags exerciseFlags = exercise->windowFlags();
+    EXPECT_TRUE(exerciseFlags & Qt::WindowTitleHint);
+    EXPECT_FALSE(exerciseFlags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_FALSE(exercise->isVisible());
+}
+
+TEST_F(RealWindows, ControlsStandWhereTheLayoutsPutThem)
+{
+    for (const FormSpec* layout : {&Form1Layout(), &Form2Layout()}) {
+        for (const ControlSpec& spec : layout->controls) {
+            if (spec.kind == ControlKind::Timer)
+                continue;
+            const QRect geometry = w(spec.ref)->geometry();
+            const Geometry& g = spec.geometry;
+            EXPECT_EQ(geometry.topLeft(), QPoint(g.left, g.top)) << spec.ref.name;
+            // Labels take their text's size; the clip player takes its clip's.
+            if (spec.kind != ControlKind::Label && spec.kind != ControlKind::ClipPlayer) {
+                EXPECT_EQ(geometry.size(), QSize(g.width, g.height)) << spec.ref.name;
+            }
+        }
+    }
+}
+
+TEST_F(RealWindows, TheHintMemoHoldsTheFocusAtStart)
+{
+    EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
+}
+
+TEST_F(RealWindows, AModeButtonIsATabStopOnlyWhileChecked)
+{
+    EXPECT_FALSE(w(RadioButton1)->focusPolicy() & Qt::TabFocus);
+    static_cast<QRadioButton*>(w(RadioButton1))->setChecked(true);
+    EXPECT_TRUE(w(RadioButton1)->focusPolicy() & Qt::TabFocus);
+    static_cast<QRadioButton*>(w(Form1Controls::RadioButton2))->setChecked(true);
+    EXPECT_FALSE(w(RadioButton1)->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(RealWindows, RealKeyEventsReachTheKeyPressHandler)
+{
+    startLatinExercise();
+    ASSERT_TRUE(windows.window(FormId::Form2)->isVisible());
+    EXPECT_FALSE(windows.window(FormId::Form1)->isVisible());
+    EXPECT_EQ(windows.text(Label8), QStringLiteral("15"));
+
+    press(QStringLiteral("ж"));
+    EXPECT_EQ(windows.text(Label8), QStringLiteral("14"));
+    EXPECT_EQ(windows.text(Label10), QStringLiteral("1"));
+
+    press(QString(), Qt::Key_Shift);
+    press(QStringLiteral("\t"), Qt::Key_Tab);
+    EXPECT_EQ(windows.text(Label8), QStringLiteral("14")) << "Shift and Tab are no key presses";
+
+    press(QStringLiteral("\x1b"), Qt::Key_Escape);
+    press(QString(), Qt::Key_Backspace);
+    EXPECT_EQ(windows.text(Label8), QStringLiteral("12"));
+
+    // A character outside the Basic Multilingual Plane arrives as two code units: two presses.
+    press(QString::fromUcs4(U"\U0001F600", 1));
+    EXPECT_EQ(windows.text(Label8), QStringLiteral("10"));
+}
+
+TEST_F(RealWindows, TheCharacterDisplayNeverTakesTheFocusOrTheCaret)
+{
+    startLatinExercise();
+    QWidget* display = w(Edit1);
+    QTest::mousePress(display, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(display->hasFocus());
+    EXPECT_EQ(static_cast<QLineEdit*>(display)->selectedText(), QString());
+    EXPECT_EQ(display->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(RealWindows, MouseMovesGreyTheDisplayAndRestoreIt)
+{
+    startLatinExercise();
+    QWidget* display = w(Edit1);
+    QTest::mouseMove(display, QPoint(5, 5));
+    EXPECT_FALSE(display->isEnabled());
+    QTest::mouseMove(w(Label8), QPoint(2, 2));
+    EXPECT_FALSE(display->isEnabled()) << "a move over a label changes nothing";
+    QTest::mouseMove(w(GroupBox1), QPoint(3, 50));
+    EXPECT_TRUE(display->isEnabled());
+    QTest::mouseMove(display, QPoint(5, 5));
+    QTest::mouseMove(w(Image1), QPoint(200, 100));
+    EXPECT_TRUE(display->isEnabled());
+}
+
+TEST_F(RealWindows, LabelsTakeTheSizeOfTheirText)
+{
+    QWidget* clock = w(Label2);
+    const QPoint corner = clock->pos();
+    windows.setText(Label2, QStringLiteral("123,4"));
+    EXPECT_EQ(clock->pos(), corner);
+    EXPECT_GE(clock->width(), clock->fontMetrics().horizontalAdvance(QStringLiteral("123,4")));
+}
+
+TEST(ProgramTitle, IsTheFileNameWithoutExtensionCapitalisedOnce)
+{
+    EXPECT_EQ(ProgramTitleFor(QStringLiteral("/usr/libexec/paltsebeg/Paltsebeg")), QStringLiteral("Paltsebeg"));
+    EXPECT_EQ(ProgramTitleFor(QStringLiteral("C:/Trainer/PALTSEBEG.EXE")), QStringLiteral("Paltsebeg"));
+    EXPECT_EQ(ProgramTitleFor(QStringLiteral("/opt/tRAINER")), QStringLiteral("trainer"));
+}
+
+}  // namespace
