@@ -6,6 +6,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QLabel window(QStringLiteral("Minimal"));
+    window.setWindowTitle(QStringLiteral("Minimal"));
     window.resize(364, 224);
     window.show();
     return QApplication::exec();

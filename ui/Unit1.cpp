@@ -5,35 +5,156 @@
 #include <QDir>
 
 #include <array>
-#include <iterator>
 
 using namespace Form1Controls;
+
+namespace {
+constexpr int FirstHintDelay = 3000;
+constexpr int SecondHintDelay = 10000;
+constexpr QChar Enter{13};
+const QString StartCaption = QStringLiteral("СТАРТ");
+}  // namespace
 
 TForm1::TForm1(TrainerCore& core, std::function<QString()> currentDirectory)
     : core_(core), ops_(core.ops()), currentDirectory_(std::move(currentDirectory))
 {
 }
 
+HelpFile TForm1::helpFile() const
+{
+    return HelpFile(core_.state().DataDir + QStringLiteral("help.txt"));
+}
+
+bool TForm1::showHelp(const char* marker)
+{
+    const std::optional<QString> text = helpFile().FindHelpText(QString::fromLatin1(marker));
+    if (text)
+        ops_.setText(Memo1, *text);
+    return text.has_value();
+}
+
 void TForm1::FormCreate()
 {
     TrainerState& state = core_.state();
     state.DataDir = currentDirectory_() + QDir::separator();
-    // The clip is a decoration: its failure is reported, but the start-up steps after it still run.
+    // The clip is a decoration: its failure is reported, but the grade limits still load.
     try {
         ops_.openClip(Animate1, state.DataDir + QStringLiteral("Cool.avi"));
         ops_.playClip(Animate1);
     } catch (const std::exception& error) {
         ops_.showError(QString::fromUtf8(error.what()));
     }
+    helpFile().LoadGradeLimits(state.GradeLimits);
 }
 
 void TForm1::SpeedButton1Click()
 {
     ops_.setTimerEnabled(Timer2, false);
-    ops_.setText(SpeedButton1, QStringLiteral("СТАРТ"));
+    ops_.setText(SpeedButton1, StartCaption);
     static constexpr std::array modeButtons{RadioButton1, RadioButton2, RadioButton3, RadioButton4};
-    if (std::ranges::any_of(modeButtons, [&](ControlRef button) { return ops_.isChecked(button); }))
+    if (std::ranges::any_of(modeButtons, [&](ControlRef button) { return ops_.isChecked(button); })) {
         core_.StartExercise();
+    } else if (showHelp("#8")) {
+        ops_.setTimerEnabled(Timer1, false);
+    }
+}
+
+// The hint timer's interval tells which introductory text is due: 3000 the first, 10000 the second.
+void TForm1::showIntroductoryText()
+{
+    const int interval = ops_.timerInterval(Timer1);
+    if (interval == FirstHintDelay) {
+        if (showHelp("#2"))
+            ops_.setTimerInterval(Timer1, SecondHintDelay);
+    } else if (interval == SecondHintDelay) {
+        if (showHelp("#3"))
+            ops_.setTimerEnabled(Timer1, false);
+    }
+}
+
+// While START blinks the introductory texts wait. A failing lookup is retried on every tick, but
+// the timer never opens an error box on top of one of its own still open.
+void TForm1::Timer1Timer()
+{
+    if (ops_.isTimerEnabled(Timer2))
+        return;
+    try {
+        showIntroductoryText();
+    } catch (const std::exception& error) {
+        if (hintErrorOpen_)
+            return;
+        hintErrorOpen_ = true;
+        ops_.showError(QString::fromUtf8(error.what()));
+        hintErrorOpen_ = false;
+    }
+}
+
+void TForm1::Timer2Timer()
+{
+    ops_.setText(SpeedButton1, ops_.text(SpeedButton1) != StartCaption ? StartCaption : QString());
+}
+
+void TForm1::showModeHelp(const char* marker)
+{
+    if (showHelp(marker))
+        ops_.setTimerEnabled(Timer1, false);
+    ops_.setTimerEnabled(Timer2, true);
+}
+
+void TForm1::RadioButton1Click()
+{
+    showModeHelp("#4");
+}
+
+void TForm1::RadioButton2Click()
+{
+    showModeHelp("#5");
+}
+
+void TForm1::RadioButton3Click()
+{
+    showModeHelp("#6");
+}
+
+void TForm1::RadioButton4Click()
+{
+    showModeHelp("#7");
+}
+
+void TForm1::startOnEnter(QChar key)
+{
+    if (key == Enter)
+        SpeedButton1Click();
+}
+
+void TForm1::Memo1KeyPress(QChar key)
+{
+    startOnEnter(key);
+}
+
+void TForm1::RadioButton1KeyPress(QChar key)
+{
+    startOnEnter(key);
+}
+
+void TForm1::RadioButton2KeyPress(QChar key)
+{
+    startOnEnter(key);
+}
+
+void TForm1::RadioButton3KeyPress(QChar key)
+{
+    startOnEnter(key);
+}
+
+void TForm1::RadioButton4KeyPress(QChar key)
+{
+    startOnEnter(key);
+}
+
+void TForm1::Image1DblClick()
+{
+    ops_.showMessage(QStringLiteral("Пальцебег, клавиатурный тренажёр.\rНаписан командой разработчиков Пальцебега в 2026 году."));
 }
 
 bool TForm1::handle(std::string_view control, FormEvent event, QChar key)
@@ -41,6 +162,18 @@ bool TForm1::handle(std::string_view control, FormEvent event, QChar key)
     static constexpr EventBinding<TForm1> bindings[] = {
         {Form1.name, FormEvent::Create, &TForm1::FormCreate},
         {SpeedButton1.name, FormEvent::Click, &TForm1::SpeedButton1Click},
+        {Timer1.name, FormEvent::Timer, &TForm1::Timer1Timer},
+        {Timer2.name, FormEvent::Timer, &TForm1::Timer2Timer},
+        {RadioButton1.name, FormEvent::Click, &TForm1::RadioButton1Click},
+        {RadioButton2.name, FormEvent::Click, &TForm1::RadioButton2Click},
+        {RadioButton3.name, FormEvent::Click, &TForm1::RadioButton3Click},
+        {RadioButton4.name, FormEvent::Click, &TForm1::RadioButton4Click},
+        {Memo1.name, FormEvent::KeyPress, &TForm1::Memo1KeyPress},
+        {RadioButton1.name, FormEvent::KeyPress, &TForm1::RadioButton1KeyPress},
+        {RadioButton2.name, FormEvent::KeyPress, &TForm1::RadioButton2KeyPress},
+        {RadioButton3.name, FormEvent::KeyPress, &TForm1::RadioButton3KeyPress},
+        {RadioButton4.name, FormEvent::KeyPress, &TForm1::RadioButton4KeyPress},
+        {Image1.name, FormEvent::DblClick, &TForm1::Image1DblClick},
     };
     return RunHandler<TForm1>(*this, bindings, control, event, key);
 }

@@ -186,4 +186,6 @@ void FakeWindows::showMessage(const QString& text)
 void FakeWindows::showError(const QString& message)
 {
     errors.append(message);
+    if (whileErrorOpen)
+        whileErrorOpen(message);
 }

@@ -35,6 +35,7 @@ public:
     std::function<void(ControlRef, FormEvent, QChar)> route;
     // Runs while a message box is open, as the nested event loop of a modal box would.
     std::function<void(const QString&)> whileMessageOpen;
+    std::function<void(const QString&)> whileErrorOpen;
 
     // The user's hand.
     void click(ControlRef control);

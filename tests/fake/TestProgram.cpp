@@ -1,6 +1,9 @@
 #include "TestProgram.h"
 
+#include "AnsiText.h"
 #include "FormControls.h"
+
+#include <QFile>
 
 TestProgram::TestProgram(quint64 seedValue, QLocale locale)
     : seed(seedValue),
@@ -41,4 +44,13 @@ void TestProgram::tick(int count)
 {
     for (int i = 0; i < count; ++i)
         windows.fireTimer(Form2Controls::Timer1);
+}
+
+void TestProgram::writeFile(const QString& name, const QStringList& lines) const
+{
+    QFile file(directory.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the fixture");
+    for (const QString& line : lines)
+        file.write(AnsiText::Encode(line + QStringLiteral("\r\n")));
 }

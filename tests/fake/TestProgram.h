@@ -19,6 +19,10 @@ struct TestProgram {
     void typeWrong();
     void tick(int count = 1);
 
+    // Writes a file into the working directory, in Windows-1251 with CR LF line ends.
+    void writeFile(const QString& name, const QStringList& lines) const;
+    void writeHelpFile(const QStringList& lines) const { writeFile(QStringLiteral("help.txt"), lines); }
+
     QString workDir() const { return directory.path(); }
     QString shown() const { return windows.text({FormId::Form2, "Edit1"}); }
     QString text(ControlRef control) const { return windows.text(control); }

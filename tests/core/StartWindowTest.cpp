@@ -1,0 +1,182 @@
+#include "FormControls.h"
+#include "TestProgram.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Form1Controls;
+
+const QStringList helpLines{
+    QStringLiteral("#1"), QStringLiteral("2.0"), QStringLiteral("1.8"), QStringLiteral("1.6"), QStringLiteral("1.4"),
+    QStringLiteral("1.2"), QStringLiteral("1.0"), QStringLiteral("0.9"), QStringLiteral("0.8"), QStringLiteral("0.7"),
+    QStringLiteral("0.6"), QStringLiteral("#2"), QStringLiteral("Первая подсказка"), QStringLiteral("#3"),
+    QStringLiteral("Вторая подсказка"), QStringLiteral("#4"), QStringLiteral("Латиница"), QStringLiteral("#5"),
+    QStringLiteral("Кириллица"), QStringLiteral("#6"), QStringLiteral("Знаки"), QStringLiteral("#7"),
+    QStringLiteral("Смесь"), QStringLiteral("#8"), QStringLiteral("Выберите режим")};
+
+// A started program with a complete help file and the shipped-like clip missing on purpose
+// only where a test says so.
+struct StartedProgram : TestProgram {
+    explicit StartedProgram(const QStringList& help = helpLines)
+    {
+        writeHelpFile(help);
+        create();
+        errors = windows.errors;  // the missing clip's box
+        windows.errors.clear();
+    }
+    QString memo() const { return text(Memo1); }
+    bool hintTick() { return windows.fireTimer(Timer1); }
+    QStringList errors;
+};
+
+TEST(StartUp, ReportsAMissingClipAndStillLoadsTheGradeLimits)
+{
+    StartedProgram t;
+    EXPECT_EQ(t.errors, QStringList{QStringLiteral("Cannot open AVI")});
+    EXPECT_EQ(t.program.state.GradeLimits[0], 2.0);
+    EXPECT_EQ(t.program.state.GradeLimits[9], 0.6);
+    EXPECT_EQ(t.program.state.DataDir, t.workDir() + QLatin1Char('/'));
+}
+
+TEST(StartUp, WithoutAHelpFileTheLimitsStayZeroAfterAnErrorBox)
+{
+    TestProgram t;
+    t.create();
+    EXPECT_EQ(t.windows.errors,
+              (QStringList{QStringLiteral("Cannot open AVI"), QStringLiteral("The specified file was not found")}));
+    EXPECT_EQ(t.program.state.GradeLimits, (std::array<double, 10>{}));
+}
+
+TEST(IntroductoryTexts, ComeOnTheFirstTwoTicksAndThenStop)
+{
+    StartedProgram t;
+    EXPECT_EQ(t.memo(), QString());
+    EXPECT_EQ(t.windows.timerInterval(Timer1), 3000);
+    t.hintTick();
+    EXPECT_EQ(t.memo(), QStringLiteral("Первая подсказка"));
+    EXPECT_EQ(t.windows.timerInterval(Timer1), 10000);
+    t.hintTick();
+    EXPECT_EQ(t.memo(), QStringLiteral("Вторая подсказка"));
+    EXPECT_FALSE(t.hintTick()) << "the hint timer is done";
+}
+
+TEST(IntroductoryTexts, AMissingTextIsSoughtAgainEachTickButNotWhileStartBlinks)
+{
+    QStringList withoutSecond = helpLines;
+    withoutSecond.removeAt(withoutSecond.indexOf(QStringLiteral("#3")));
+    StartedProgram t(withoutSecond);
+    t.hintTick();
+    t.windows.setText(Memo1, QStringLiteral("x"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(t.hintTick());
+        EXPECT_EQ(t.memo(), QStringLiteral("x"));
+    }
+    t.windows.setTimerEnabled(Timer2, true);
+    QFile::remove(t.workDir() + QStringLiteral("/help.txt"));
+    t.hintTick();
+    EXPECT_TRUE(t.windows.errors.isEmpty()) << "no lookup while START blinks";
+}
+
+TEST(ModeHelp, ShowsTheModesTextEndsTheIntroductionAndBlinksStart)
+{
+    StartedProgram t;
+    t.windows.click(RadioButton3);
+    EXPECT_EQ(t.memo(), QStringLiteral("Знаки"));
+    EXPECT_FALSE(t.windows.isTimerEnabled(Timer1));
+    EXPECT_TRUE(t.windows.isTimerEnabled(Timer2));
+    t.windows.click(RadioButton4);
+    EXPECT_EQ(t.memo(), QStringLiteral("Смесь"));
+}
+
+TEST(ModeHelp, ClickingTheCheckedModeAgainDoesNothing)
+{
+    StartedProgram t;
+    t.windows.click(RadioButton1);
+    t.windows.setText(Memo1, QStringLiteral("x"));
+    t.windows.setTimerEnabled(Timer2, false);
+    t.windows.click(RadioButton1);
+    EXPECT_EQ(t.memo(), QStringLiteral("x"));
+    EXPECT_FALSE(t.windows.isTimerEnabled(Timer2));
+}
+
+TEST(ModeHelp, WithoutTheModesTextStartStillBlinks)
+{
+    StartedProgram t({QStringLiteral("#2"), QStringLiteral("Первая подсказка")});
+    t.windows.click(RadioButton2);
+    EXPECT_EQ(t.memo(), QString());
+    EXPECT_TRUE(t.windows.isTimerEnabled(Timer1));
+    EXPECT_TRUE(t.windows.isTimerEnabled(Timer2));
+}
+
+TEST(Start, WithoutAModeShowsTheNoModeTextAndStartsNothing)
+{
+    StartedProgram t;
+    t.windows.click(SpeedButton1);
+    EXPECT_EQ(t.memo(), QStringLiteral("Выберите режим"));
+    EXPECT_FALSE(t.windows.isTimerEnabled(Timer1));
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
+    EXPECT_FALSE(t.windows.isFormVisible(FormId::Form2));
+}
+
+TEST(Start, EnterInTheMemoActsAsStartOtherKeysDoNot)
+{
+    StartedProgram t;
+    t.windows.type(Memo1, QLatin1Char('a'));
+    EXPECT_EQ(t.memo(), QString());
+    t.windows.type(Memo1, QChar(13));
+    EXPECT_EQ(t.memo(), QStringLiteral("Выберите режим"));
+}
+
+TEST(Start, EnterOnAModeButtonStartsTheExercise)
+{
+    StartedProgram t;
+    t.windows.click(RadioButton2);
+    t.windows.type(RadioButton2, QChar(13));
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form2));
+    EXPECT_FALSE(t.windows.isTimerEnabled(Timer2));
+}
+
+TEST(Start, BlinksUntilPressedAndStopsOnItsCaption)
+{
+    StartedProgram t;
+    t.windows.click(RadioButton1);
+    const QStringList expected{QString(), QStringLiteral("СТАРТ"), QString()};
+    for (const QString& caption : expected) {
+        t.windows.fireTimer(Timer2);
+        EXPECT_EQ(t.text(SpeedButton1), caption);
+    }
+    t.windows.click(SpeedButton1);
+    EXPECT_EQ(t.text(SpeedButton1), QStringLiteral("СТАРТ"));
+    EXPECT_FALSE(t.windows.isTimerEnabled(Timer2));
+}
+
+// Without a help file the hint timer keeps trying, but never piles a box on its own open box.
+TEST(IntroductoryTexts, WithoutAHelpFileOneErrorBoxAtATime)
+{
+    TestProgram t;
+    t.create();
+    t.windows.errors.clear();
+    int ticksWhileOpen = 0;
+    t.windows.whileErrorOpen = [&](const QString&) {
+        for (; ticksWhileOpen < 5; ++ticksWhileOpen)
+            t.windows.fireTimer(Timer1);
+    };
+    t.windows.fireTimer(Timer1);
+    EXPECT_EQ(t.windows.errors, QStringList{QStringLiteral("The specified file was not found")});
+    EXPECT_EQ(ticksWhileOpen, 5);
+    t.windows.fireTimer(Timer1);
+    EXPECT_EQ(t.windows.errors.size(), 2) << "after the box is closed the next failure shows again";
+}
+
+TEST(Banner, DoubleClickShowsTheAuthorshipNote)
+{
+    StartedProgram t;
+    t.windows.doubleClick(Image1);
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_TRUE(t.windows.messages.front().contains(QStringLiteral("2026")));
+}
+
+}  // namespace
