@@ -1,6 +1,8 @@
 #include "Pictures.h"
 
 #include "BannerPainter.h"
+#include "KeyMarkerPainter.h"
+#include "KeyboardPainter.h"
 
 PictureWidget::Painter PainterFor(Picture picture)
 {
@@ -8,7 +10,9 @@ PictureWidget::Painter PainterFor(Picture picture)
     case Picture::Banner:
         return PaintBanner;
     case Picture::Keyboard:
+        return PaintKeyboard;
     case Picture::KeyMarker:
+        return PaintKeyMarker;
     case Picture::None:
         break;
     }

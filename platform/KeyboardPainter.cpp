@@ -1,0 +1,242 @@
+#include "KeyboardPainter.h"
+
+#include "FormControls.h"
+#include "Fonts.h"
+#include "KeyMap.h"
+#include "Layout.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSize>
+
+#include <array>
+#include <optional>
+#include <ranges>
+#include <vector>
+
+namespace {
+
+// The board and the key edges are darker than the faces, so the white marker stands out on them.
+constexpr QColor Board{182, 186, 193};
+constexpr QColor FaceTop{247, 247, 248};
+constexpr QColor FaceBottom{226, 228, 232};
+constexpr QColor Edge{128, 132, 140};
+constexpr QColor Shadow{96, 100, 108};
+constexpr QColor LatinInk{0, 0, 0};
+constexpr QColor RussianInk{214, 0, 0};
+constexpr QColor ModifierInk{72, 76, 84};
+
+// A key's cell sits 3 px in from the marker's corner, so the marker's white frame lies on the
+// key's edge and its inside shows the key's face and legends.
+constexpr QPoint CellInMarker{3, 3};
+constexpr QSize CellSize{31, 33};
+constexpr int Gap = 3;
+constexpr int Margin = 1;
+constexpr qreal Radius = 3;
+// One row pitch below the lower letter row.
+constexpr int BottomRowMarkerTop = 215 + 35;
+
+QRect pictureRect()
+{
+    const Geometry& g = Form2Layout().find(Form2Controls::Image1.name)->geometry;
+    return {g.left, g.top, g.width, g.height};
+}
+
+// The cell of the key the marker frames at this position, in picture coordinates.
+QRect cellAt(int markerLeft, int markerTop)
+{
+    return {QPoint(markerLeft, markerTop) + CellInMarker - pictureRect().topLeft(), CellSize};
+}
+
+QRect cellOf(const KeyboardKey& key)
+{
+    return cellAt(key.left, key.top);
+}
+
+// --- the key itself: a shadow, a 1 px edge and a face lit from above
+
+QPainterPath roundedUnion(const std::vector<QRect>& rects, int inset)
+{
+    QPainterPath shape;
+    for (const QRect& rect : rects) {
+        QPainterPath part;
+        part.addRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), Radius - inset, Radius - inset);
+        shape = shape.united(part);
+    }
+    return shape;
+}
+
+void paintKeyBody(QPainter& painter, const std::vector<QRect>& rects)
+{
+    const QPainterPath outline = roundedUnion(rects, 0);
+    const QRectF bounds = outline.boundingRect();
+    QLinearGradient face(bounds.topLeft(), bounds.bottomLeft());
+    face.setColorAt(0, FaceTop);
+    face.setColorAt(1, FaceBottom);
+    painter.fillPath(outline.translated(0, 1), Shadow);
+    painter.fillPath(outline, Edge);
+    painter.fillPath(roundedUnion(rects, 1), face);
+}
+
+void drawLegend(QPainter& painter, const QRectF& area, Qt::Alignment alignment, const QString& text,
+                const QFont& font, const QColor& ink)
+{
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(area, int(alignment), text);
+}
+
+// --- the keys of the table
+
+// As printed on the key: a letter shows its capital only; a symbol key shows its Shift
+// character above the plain one; the Russian layout's character sits at the lower right.
+struct CharacterLegends {
+    QString upperLeft;
+    QString lowerLeft;
+    QString lowerRight;
+};
+
+QString legendText(char16_t character)
+{
+    return character ? QString(QChar(character)) : QString();
+}
+
+CharacterLegends legendsOf(const KeyCharacters& c)
+{
+    const bool letter = c.latin != c.latinShift && QChar(c.latin).toUpper() == QChar(c.latinShift);
+    return {legendText(c.latinShift), letter ? QString() : legendText(c.latin),
+            legendText(c.russianShift ? c.russianShift : c.russian)};
+}
+
+struct LegendSlot {
+    QString CharacterLegends::*text;
+    Qt::Alignment alignment;
+    QColor ink;
+};
+
+const std::array<LegendSlot, 3> legendSlots{{
+    {&CharacterLegends::upperLeft, Qt::AlignLeft | Qt::AlignTop, LatinInk},
+    {&CharacterLegends::lowerLeft, Qt::AlignLeft | Qt::AlignBottom, LatinInk},
+    {&CharacterLegends::lowerRight, Qt::AlignRight | Qt::AlignBottom, RussianInk},
+}};
+
+void paintCharacterKey(QPainter& painter, const KeyboardKey& key)
+{
+    static const QFont font = ToQFont({"Arial", 12, FontWeight::Bold});
+    const QRect cell = cellOf(key);
+    paintKeyBody(painter, {cell});
+    const CharacterLegends legends = legendsOf(key.characters);
+    const QRectF area = QRectF(cell).adjusted(5, 2, -4, -2);
+    for (const LegendSlot& slot : legendSlots)
+        drawLegend(painter, area, slot.alignment, legends.*slot.text, font, slot.ink);
+}
+
+// --- the wide keys that close the rows of the table
+
+enum class Side { Left, Right };
+
+struct RowEnd {
+    int markerTop;
+    Side side;
+};
+
+// From the picture's margin to the first key of the row, or from its last key to the margin.
+QRect rowEndRect(RowEnd end)
+{
+    auto row = KeyMap::keys() | std::views::filter([&](const KeyboardKey& key) { return key.top == end.markerTop; });
+    const QRect first = cellOf(row.front());
+    QRect last;
+    for (const KeyboardKey& key : row)
+        last = cellOf(key);
+    const int from = end.side == Side::Left ? Margin : last.x() + last.width() + Gap;
+    const int to = end.side == Side::Left ? first.x() - Gap : pictureRect().width() - Margin;
+    return {from, first.y(), to - from, first.height()};
+}
+
+struct ModifierKey {
+    const char* legend;  // UTF-8
+    Qt::Alignment alignment;
+    std::vector<QRect> rects;
+    int pixelSize = 9;
+};
+
+// Arrows alone on a key are drawn larger than words.
+constexpr int ArrowSize = 13;
+
+constexpr Qt::Alignment ModifierAlignment = Qt::AlignLeft | Qt::AlignBottom;
+
+// Enter spans two rows: its upper arm reaches down into the lower part, so edge and face join.
+std::vector<QRect> enterRects()
+{
+    const QRect lower = rowEndRect({180, Side::Right});
+    QRect upper = rowEndRect({145, Side::Right});
+    upper.setBottom(lower.center().y());
+    return {upper, lower};
+}
+
+// The bottom row, left to right; the space bar (width 0) takes what the others leave.
+struct BottomKey {
+    const char* legend;
+    int width;
+};
+
+constexpr std::array<BottomKey, 8> bottomRow{{
+    {"Ctrl", 38}, {"Win", 36}, {"Alt", 45}, {"", 0}, {"Alt", 45}, {"Win", 36}, {"Menu", 33}, {"Ctrl", 38},
+}};
+
+std::vector<ModifierKey> bottomRowKeys()
+{
+    int fixed = 0;
+    for (const BottomKey& key : bottomRow)
+        fixed += key.width + Gap;
+    const int space = pictureRect().width() - 2 * Margin - fixed + Gap;
+    const QRect cell = cellAt(0, BottomRowMarkerTop);
+    std::vector<ModifierKey> keys;
+    int x = Margin;
+    for (const BottomKey& key : bottomRow) {
+        const int width = key.width ? key.width : space;
+        keys.push_back({key.legend, ModifierAlignment, {QRect(x, cell.y(), width, cell.height())}});
+        x += width + Gap;
+    }
+    return keys;
+}
+
+std::vector<ModifierKey> modifierKeys()
+{
+    // The left Shift key's arrow stays clear of the "Shift" label, which lies on the rest of it.
+    std::vector<ModifierKey> keys{
+        {"←", Qt::AlignCenter, {rowEndRect({110, Side::Right})}, ArrowSize},
+        {"Tab ⇥", ModifierAlignment, {rowEndRect({145, Side::Left})}},
+        {"Enter ↵", Qt::AlignRight | Qt::AlignBottom, enterRects()},
+        {"Caps Lock", ModifierAlignment, {rowEndRect({180, Side::Left})}},
+        {"⇧", Qt::AlignLeft | Qt::AlignVCenter, {rowEndRect({215, Side::Left})}, ArrowSize},
+        {"⇧ Shift", ModifierAlignment, {rowEndRect({215, Side::Right})}},
+    };
+    for (ModifierKey& key : bottomRowKeys())
+        keys.push_back(std::move(key));
+    return keys;
+}
+
+void paintModifierKey(QPainter& painter, const ModifierKey& key)
+{
+    paintKeyBody(painter, key.rects);
+    const QRectF area = QRectF(key.rects.back()).adjusted(4, 2, -4, -2);
+    drawLegend(painter, area, key.alignment, QString::fromUtf8(key.legend), ToQFont({"Arial", key.pixelSize}),
+               ModifierInk);
+}
+
+}  // namespace
+
+void PaintKeyboard(QPainter& painter, QSize size)
+{
+    const QRect canvas(QPoint(0, 0), pictureRect().size());
+    painter.save();
+    painter.scale(double(size.width()) / canvas.width(), double(size.height()) / canvas.height());
+    painter.fillRect(canvas, Board);
+    for (const KeyboardKey& key : KeyMap::keys())
+        paintCharacterKey(painter, key);
+    for (const ModifierKey& key : modifierKeys())
+        paintModifierKey(painter, key);
+    painter.restore();
+}

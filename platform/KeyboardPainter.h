@@ -1,0 +1,11 @@
+#pragma once
+
+class QPainter;
+class QSize;
+
+// The exercise window's keyboard, painted from the key table so that every key lies exactly where
+// the marker frames it: Latin legends black at the left, the Russian one red at the lower right.
+// Wide keys close the rows and the bottom row holds the space bar and the modifiers, under the
+// places of the "Shift" and "Rus" labels. Painted on the picture's 507 x 176 canvas, stretched to
+// the given size.
+void PaintKeyboard(QPainter& painter, QSize size);
