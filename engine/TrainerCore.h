@@ -39,6 +39,7 @@ private:
     QChar drawFrom(std::u16string_view set);
     int computeGrade() const;
     QString resultMessage() const;
+    void appendResultsRecord();
 
     TrainerState& state_;
     WindowOps& ops_;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The results log, DataDir + "Rezyltat.txt": records are only ever appended, in Windows-1251 with
+// CR LF line ends. Its failures are never reported and never affect the program.
+class ResultsLog {
+public:
+    explicit ResultsLog(QString path);
+
+    // Appends the lines as one record with a single write. A write that fails part way is undone,
+    // so the file holds whole records only and the records before stay as they were.
+    void append(const QStringList& lines) const noexcept;
+
+private:
+    QString path_;
+};

@@ -1,0 +1,178 @@
+#include "AnsiText.h"
+#include "FormControls.h"
+#include "TestProgram.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using Form1Controls::RadioButton1;
+using Form1Controls::RadioButton4;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray cp1251(const char* utf8)
+{
+    return AnsiText::Encode(QString::fromUtf8(utf8));
+}
+
+struct LoggedProgram : TestProgram {
+    LoggedProgram()
+    {
+        writeHelpFile({QStringLiteral("#1"), QStringLiteral("2.0"), QStringLiteral("1.8"), QStringLiteral("1.6"),
+                       QStringLiteral("1.4"), QStringLiteral("1.2"), QStringLiteral("1.0"), QStringLiteral("0.9"),
+                       QStringLiteral("0.8"), QStringLiteral("0.7"), QStringLiteral("0.6")});
+        create();
+        windows.errors.clear();  // the missing clip's box
+    }
+    QString logPath() const { return workDir() + QStringLiteral("/Rezyltat.txt"); }
+    QByteArray log() const { return readAll(logPath()); }
+
+    void exercise(ControlRef mode, int ticks, int errors)
+    {
+        start(mode);
+        tick(ticks);
+        for (int i = 0; i < ExerciseLength; ++i) {
+            if (i < errors)
+                typeWrong();
+            else
+                typeShown();
+        }
+    }
+};
+
+TEST(ResultsLog, TheFirstRecordCreatesTheFileTheNextIsAppended)
+{
+    LoggedProgram t;
+    t.exercise(RadioButton4, 120, 1);
+    const QByteArray first = cp1251(
+        "14.12.2024 10:47:03\r\n"
+        "Скорость печати: 0,8 символов в секунду.\r\n"
+        "Набранно 15 символов. Допущенно 1 ошибок.\r\n"
+        "ОЦЕНКА 8 БАЛЛОВ.\r\n"
+        "\r\n");
+    EXPECT_EQ(t.log(), first);
+
+    t.now = t.now.addSecs(75);
+    t.exercise(RadioButton1, 45, 0);
+    EXPECT_EQ(t.log(), first + cp1251("14.12.2024 10:48:18\r\n"
+                                      "Скорость печати: 0,3 символов в секунду.\r\n"
+                                      "Набранно 15 символов. Допущенно 0 ошибок.\r\n"
+                                      "ОЦЕНКА 10 БАЛЛОВ.\r\n"
+                                      "\r\n"));
+}
+
+TEST(ResultsLog, TwoErrorsDoNotCountInAnyMode)
+{
+    LoggedProgram t;
+    t.exercise(RadioButton1, 30, 2);
+    EXPECT_TRUE(t.log().contains(cp1251("Допущенно 2 ошибок.\r\nРезультат не засчитан.\r\n\r\n")));
+}
+
+TEST(ResultsLog, AnExerciseFinishedBeforeTheFirstTickRecordsGradeZero)
+{
+    LoggedProgram t;
+    t.exercise(RadioButton4, 0, 0);
+    EXPECT_TRUE(t.windows.messages.front().endsWith(QStringLiteral("Ваша оценка: 10")));
+    EXPECT_TRUE(t.log().contains(cp1251("ОЦЕНКА 0 БАЛЛОВ.\r\n")));
+}
+
+TEST(ResultsLog, AnAbandonedExerciseLeavesNothing)
+{
+    LoggedProgram t;
+    t.start(RadioButton1);
+    t.tick(5);
+    t.typeShown();
+    t.windows.close(FormId::Form2);
+    EXPECT_FALSE(QFile::exists(t.logPath()));
+}
+
+// A log that cannot be written loses the record silently; the program and the records before go on.
+void expectSilentFailure(LoggedProgram& t)
+{
+    t.windows.errors.clear();
+    t.exercise(RadioButton1, 20, 0);
+    EXPECT_TRUE(t.windows.errors.isEmpty());
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
+    EXPECT_EQ(t.windows.messages.size(), 2);
+}
+
+TEST(ResultsLogFailures, AFileThatIsAFolderIsLeftAlone)
+{
+    LoggedProgram t;
+    t.exercise(RadioButton1, 20, 0);
+    QFile::remove(t.logPath());
+    QDir(t.workDir()).mkdir(QStringLiteral("Rezyltat.txt"));
+    expectSilentFailure(t);
+    EXPECT_TRUE(QFileInfo(t.logPath()).isDir());
+}
+
+TEST(ResultsLogFailures, AMissingFolderIsLeftAlone)
+{
+    LoggedProgram t;
+    t.start(RadioButton1);
+    t.program.state.DataDir = t.workDir() + QStringLiteral("/gone/");
+    for (int i = 0; i < ExerciseLength; ++i)
+        t.typeShown();
+    EXPECT_TRUE(t.windows.errors.isEmpty());
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
+    EXPECT_FALSE(QDir(t.workDir() + QStringLiteral("/gone")).exists());
+}
+
+TEST(ResultsLogFailures, AFullDiskLosesTheRecordSilently)
+{
+    LoggedProgram t;
+    if (!QFile::link(QStringLiteral("/dev/full"), t.logPath()))
+        GTEST_SKIP() << "no /dev/full here";
+    t.windows.messages.clear();
+    t.exercise(RadioButton1, 20, 0);
+    EXPECT_TRUE(t.windows.errors.isEmpty());
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
+}
+
+// A write that stops part way (the file size limit stands in for a disk that fills up during the
+// write) is undone, so the earlier records stay whole and no half record follows them.
+TEST(ResultsLogFailures, AWriteThatStopsPartWayLeavesNoHalfRecord)
+{
+    LoggedProgram t;
+    t.exercise(RadioButton1, 20, 0);
+    const QByteArray before = t.log();
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = rlim_t(before.size() + 30);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    t.exercise(RadioButton1, 20, 0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(t.log(), before);
+    EXPECT_TRUE(t.windows.errors.isEmpty());
+}
+
+TEST(ResultsLogFailures, AReadOnlyLogKeepsItsRecords)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    LoggedProgram t;
+    t.exercise(RadioButton1, 20, 0);
+    const QByteArray before = t.log();
+    QFile::setPermissions(t.logPath(), QFileDevice::ReadOwner);
+    expectSilentFailure(t);
+    EXPECT_EQ(t.log(), before);
+}
+
+}  // namespace
