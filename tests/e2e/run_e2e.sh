@@ -66,4 +66,12 @@ xdotool key Return
 wait_window 'Обучающая программа' >/dev/null || fail "start window not back"
 visible_window 'Пальцебег V2.2' >/dev/null && fail "exercise window still shown"
 kill -0 "$app_pid" || fail "the program ended"
-echo "end-to-end: exercise typed, result box closed, start window back"
+
+# The results log: one five-line record in Windows-1251 with CR LF line ends.
+log="$workdir/Rezyltat.txt"
+[ -f "$log" ] || fail "no results log"
+[ "$(grep -c $'\r$' "$log")" -eq 5 ] || fail "the record is not five CR LF lines"
+record=$(iconv -f WINDOWS-1251 -t UTF-8 "$log" | tr -d '\r')
+grep -qx 'Набранно 15 символов. Допущенно [0-9]* ошибок.' <<<"$record" || fail "unexpected record: $record"
+grep -qx 'Скорость печати: [0-9]*,[0-9] символов в секунду.' <<<"$record" || fail "unexpected record: $record"
+echo "end-to-end: exercise typed, result box closed, start window back, record logged"
