@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The Debian package as a learner gets it: built with CPack from a release tree installed under
+# /usr, its contents and control fields checked, its desktop entry and metainfo validated, then
+# installed with apt (as root on Debian; otherwise extracted) and started from the menu's command
+# in Xvfb, where it must open the start window in a freshly seeded per-user folder.
+# Usage: check_package.sh SOURCE_DIR TREE_DIR [SCREENSHOT_DIR]
+set -euo pipefail
+source_dir=$1
+tree=$2
+shots=${3:-}
+id=io.github.paltsebeg.Paltsebeg
+
+scratch=$(mktemp -d)
+installed=""
+cleanup() {
+    local pid
+    for pid in "${app_pid:-}" "${xvfb_pid:-}"; do
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    done
+    [ -z "$installed" ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -q paltsebeg >/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() { echo "package: $*" >&2; exit 1; }
+seconds_since() { echo "$(date +%s.%N) - $1" | bc; }
+quietly() {  # what, command...; shows the command's output only when it fails
+    local what=$1
+    shift
+    "$@" >"$scratch/step.log" 2>&1 || { cat "$scratch/step.log" >&2; fail "$what failed"; }
+}
+running() { local state; state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]; }
+
+# Build the package.
+quietly configuring cmake -S "$source_dir" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX=/usr -DPALTSEBEG_TESTS=OFF -DPALTSEBEG_BENCH=OFF
+quietly building cmake --build "$tree" -j2
+rm -f "$tree"/paltsebeg_*.deb
+quietly cpack cpack -G DEB --config "$tree/CPackConfig.cmake" -B "$tree"
+debs=("$tree"/paltsebeg_*_*.deb)
+{ [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "cpack made no single paltsebeg_*.deb"
+deb=${debs[0]}
+echo "package: built $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+# Its contents and control fields.
+dpkg-deb -c "$deb" | tee "$scratch/contents"
+icons=usr/share/icons/hicolor
+expected=(
+    usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg
+    usr/share/paltsebeg/help.txt usr/share/paltsebeg/Cool.avi
+    "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+    "$icons/scalable/apps/$id.svg"
+)
+for size in 16 24 32 48 64 128 256; do expected+=("$icons/${size}x${size}/apps/$id.png"); done
+for path in "${expected[@]}"; do
+    grep -q " \./$path\$" "$scratch/contents" || fail "not in the package: /$path"
+done
+for program in usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg; do
+    grep -q "^-rwxr-xr-x .* \./$program\$" "$scratch/contents" || fail "not executable: /$program"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = paltsebeg ] || fail "wrong package name"
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "wrong section"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dependency in fonts-liberation2 fonts-dejavu-core qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6; do
+    grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "no dependency on $dependency: $depends"
+done
+
+# What the desktop and the software centres read from it.
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry not valid"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
+grep -qx 'Exec=paltsebeg' "$root/usr/share/applications/$id.desktop" || fail "desktop entry runs something else"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "desktop entry shows another icon"
+for size in 16 24 32 48 64 128 256; do
+    [ "$(identify -format '%wx%h' "$root/$icons/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||
+        fail "the ${size}x${size} icon has another size"
+done
+
+# Install it as a learner would, where that is possible here; otherwise run the extracted tree.
+if [ "$(id -u)" -eq 0 ] && [ -f /etc/debian_version ] && command -v apt-get >/dev/null &&
+    ! dpkg-query -W -f='${Status}' paltsebeg 2>/dev/null | grep -q 'install ok installed'; then
+    started=$(date +%s.%N)
+    installed=yes
+    (cd "$(dirname "$deb")" && quietly "apt-get install" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q "./$(basename "$deb")")
+    echo "package: installed with apt-get in $(seconds_since "$started") s"
+    [ "$(command -v paltsebeg)" = /usr/bin/paltsebeg ] || fail "paltsebeg is not the installed one"
+    launch=(paltsebeg)
+    data=/usr/share/paltsebeg
+else
+    echo "package: not installing here (needs root on Debian, without paltsebeg installed); running the extracted tree"
+    data=$root/usr/share/paltsebeg
+    launch=(env PALTSEBEG_PROGRAM="$root/usr/libexec/paltsebeg/Paltsebeg" PALTSEBEG_DATA="$data"
+        sh "$root/usr/bin/paltsebeg")
+fi
+
+# Start it in an X server, as the menu does, for a learner who has never run it.
+display=""
+for n in $(seq 131 170); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+home=$scratch/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
+    "${launch[@]}" >"$scratch/program.log" 2>&1 &
+app_pid=$!
+
+# xdotool's --name does not match Cyrillic titles, so compare each visible window's name.
+visible_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+window=""
+for _ in $(seq 200); do
+    window=$(visible_window 'Обучающая программа') && break
+    running "$app_pid" || { cat "$scratch/program.log" >&2; fail "the program ended"; }
+    sleep 0.1
+done
+[ -n "$window" ] || { cat "$scratch/program.log" >&2; fail "no start window"; }
+[ -z "$shots" ] || { sleep 0.5; import -window root "$shots/installed-package.png"; }
+
+workdir=$home/data/paltsebeg
+[ "$(readlink "/proc/$app_pid/cwd")" = "$workdir" ] || fail "the program does not run in $workdir"
+for file in help.txt Cool.avi; do
+    cmp -s "$data/$file" "$workdir/$file" || fail "$file not seeded into $workdir"
+done
+
+# Close it.
+kill -TERM "$app_pid"
+for _ in $(seq 50); do running "$app_pid" || break; sleep 0.1; done
+running "$app_pid" && fail "the program did not end"
+wait "$app_pid" || true
+app_pid=""
+echo "package: started from the package, start window shown, $workdir seeded"
