@@ -17,5 +17,6 @@ struct AviClip {
 // 32-bit) or RLE8. Throws std::runtime_error("Cannot open AVI") on anything else, broken or too big.
 AviClip ReadAviClip(QByteArrayView bytes);
 
-// Reads the file and decodes it; a missing or unreadable file throws the same error.
+// Reads the file and decodes it; a missing or unreadable file, or one over 256 MiB, throws the
+// same error.
 AviClip LoadAviClip(const QString& path);
