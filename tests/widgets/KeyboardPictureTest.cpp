@@ -1,0 +1,245 @@
+#include "FormControls.h"
+#include "KeyMap.h"
+#include "Layout.h"
+#include "PictureWidget.h"
+#include "Pictures.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <queue>
+#include <vector>
+
+namespace {
+
+using namespace Form2Controls;
+
+QRect geometryOf(ControlRef control)
+{
+    const Geometry& g = Form2Layout().find(control.name)->geometry;
+    return {g.left, g.top, g.width, g.height};
+}
+
+// The picture as the exercise window paints it, at the given device pixel ratio.
+QImage render(Picture picture, ControlRef control, int ratio)
+{
+    PictureWidget widget(PainterFor(picture), nullptr);
+    widget.resize(geometryOf(control).size());
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// A rectangle in the exercise window's client coordinates, in device pixels of the keyboard image.
+QRect onKeyboard(const QRect& client, int ratio)
+{
+    const QRect local = client.translated(-geometryOf(Image1).topLeft());
+    return {local.topLeft() * ratio, local.size() * ratio};
+}
+
+// Key faces are light and grey; the board, the key edges and the legends are not.
+bool isFace(QRgb p)
+{
+    const int low = std::min({qRed(p), qGreen(p), qBlue(p)});
+    const int high = std::max({qRed(p), qGreen(p), qBlue(p)});
+    return low >= 215 && high - low <= 12;
+}
+
+bool isBlackInk(QRgb p)
+{
+    return std::max({qRed(p), qGreen(p), qBlue(p)}) < 90;
+}
+
+bool isRedInk(QRgb p)
+{
+    return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90;
+}
+
+// Key faces found by flooding their light pixels; the legends' ink lies inside a face. Light
+// pixels enclosed by a glyph (the inside of "O" or of an outlined arrow) flood to a small region,
+// which is not a key.
+class Faces {
+public:
+    Faces(const QImage& image, int ratio)
+        : image_(image), minimumKeyHeight_(20 * ratio), seen_(image.width() * image.height(), false)
+    {
+    }
+
+    // The bounding box of the key face nearest to the centre of `around`; empty if there is none.
+    QRect keyAround(const QRect& around)
+    {
+        const QRect area = around & image_.rect();
+        std::vector<QPoint> candidates;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                candidates.emplace_back(x, y);
+        }
+        std::ranges::sort(candidates, {}, [&](QPoint p) { return (p - area.center()).manhattanLength(); });
+        for (const QPoint p : candidates) {
+            if (isFace(image_.pixel(p)) && !seen(p)) {
+                const QRect region = flood(p);
+                if (isKey(region))
+                    return region;
+            }
+        }
+        return {};
+    }
+
+    // How many key faces a horizontal line crosses from the left edge to x.
+    int keysLeftOf(int x, int y)
+    {
+        int count = 0;
+        for (int i = 0; i < x; ++i) {
+            if (isFace(image_.pixel(i, y)) && !seen(QPoint(i, y)))
+                count += isKey(flood(QPoint(i, y)));
+        }
+        return count;
+    }
+
+private:
+    bool seen(QPoint p) const { return seen_[p.y() * image_.width() + p.x()]; }
+    bool isKey(const QRect& region) const { return region.height() >= minimumKeyHeight_; }
+
+    QRect flood(QPoint start)
+    {
+        QRect box(start, QSize(1, 1));
+        std::queue<QPoint> pending;
+        pending.push(start);
+        seen_[start.y() * image_.width() + start.x()] = true;
+        while (!pending.empty()) {
+            const QPoint p = pending.front();
+            pending.pop();
+            box |= QRect(p, QSize(1, 1));
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint next = p + step;
+                if (image_.rect().contains(next) && !seen(next) && isFace(image_.pixel(next))) {
+                    seen_[next.y() * image_.width() + next.x()] = true;
+                    pending.push(next);
+                }
+            }
+        }
+        return box;
+    }
+
+    const QImage& image_;
+    int minimumKeyHeight_;
+    std::vector<bool> seen_;
+};
+
+std::string nameOf(const KeyboardKey& key)
+{
+    return QString(QChar(key.characters.latinShift)).toStdString();
+}
+
+// Where the marker lies, in device pixels of the keyboard image, when it frames the key.
+struct Marker {
+    QRect whole;
+    QRect frameOutside;  // the frame's outer edge, 1 px in
+    QRect inside;        // what the 3 px frame leaves
+};
+
+Marker markerOn(const KeyboardKey& key, int s)
+{
+    const QRect whole = onKeyboard(QRect(QPoint(key.left, key.top), geometryOf(Image2).size()), s);
+    return {whole, whole.adjusted(s, s, -s, -s), whole.adjusted(4 * s, 4 * s, -4 * s, -4 * s)};
+}
+
+class KeyboardPicture : public testing::TestWithParam<int> {
+protected:
+    int ratio() const { return GetParam(); }
+
+    const QImage image = render(Picture::Keyboard, Image1, ratio());
+};
+
+// The marker at a key's position frames that key: its cell (face and 1 px edge) lies within the
+// frame's outer edge and fills the inside, and every legend the marker shows belongs to that key.
+TEST_P(KeyboardPicture, TheMarkerFramesEachKeyAndOnlyThatKey)
+{
+    const int s = ratio();
+    for (const KeyboardKey& key : KeyMap::keys()) {
+        const Marker marker = markerOn(key, s);
+        Faces faces(image, s);
+        const QRect face = faces.keyAround(marker.inside);
+        ASSERT_FALSE(face.isEmpty()) << nameOf(key);
+        const QRect cell = face.adjusted(-s, -s, s, s);
+        EXPECT_TRUE(marker.frameOutside.contains(cell)) << nameOf(key);
+        EXPECT_TRUE(face.contains(marker.inside.adjusted(2 * s, 2 * s, -2 * s, -2 * s))) << nameOf(key);
+
+        int black = 0, red = 0, stray = 0;
+        const QRect shown = marker.whole & image.rect();
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                const bool ink = isBlackInk(p) || isRedInk(p);
+                black += isBlackInk(p) && face.contains(x, y);
+                red += isRedInk(p) && face.contains(x, y);
+                stray += ink && !face.contains(x, y);
+            }
+        }
+        EXPECT_GT(black, 0) << nameOf(key) << ": the Latin legend";
+        EXPECT_EQ(red > 0, key.characters.russian || key.characters.russianShift) << nameOf(key);
+        EXPECT_EQ(stray, 0) << nameOf(key) << ": another key's legend shows in the marker";
+    }
+}
+
+// The labels lie on their keys: "Shift" on the first key of the lower letter row, "Rus" on the
+// third key of the bottom row.
+TEST_P(KeyboardPicture, TheLabelsLieOnTheShiftAndTheThirdBottomKey)
+{
+    struct LabelKey {
+        ControlRef label;
+        int keysBefore;
+    };
+    for (const LabelKey& c : {LabelKey{Label12, 0}, LabelKey{Label11, 2}}) {
+        const QRect label = onKeyboard(geometryOf(c.label), ratio());
+        const QRect key = Faces(image, ratio()).keyAround(label);
+        EXPECT_TRUE(key.contains(label)) << c.label.name;
+        EXPECT_EQ(Faces(image, ratio()).keysLeftOf(key.left(), label.center().y()), c.keysBefore) << c.label.name;
+    }
+}
+
+// At 200 % a key's 1 px edge is two solid device pixels wide: painted at the device's resolution.
+TEST(KeyboardPictureAt200, KeyEdgesAreSolidDevicePixels)
+{
+    const QImage image = render(Picture::Keyboard, Image1, 2);
+    for (const KeyboardKey& key : KeyMap::keys()) {
+        Faces faces(image, 2);
+        const QRect face = faces.keyAround(markerOn(key, 2).inside);
+        const QPoint middle = face.center();
+        const QRgb left = image.pixel(face.left() - 1, middle.y());
+        EXPECT_EQ(image.pixel(face.left() - 2, middle.y()), left) << nameOf(key);
+        EXPECT_NE(image.pixel(face.left() - 3, middle.y()), left) << nameOf(key);
+        EXPECT_FALSE(isFace(left)) << nameOf(key);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, KeyboardPicture, testing::Values(1, 2));
+
+// The marker: a white frame 3 px wide set 1 px in from the edges, the rest transparent, at any ratio.
+class KeyMarkerPicture : public testing::TestWithParam<int> {};
+
+TEST_P(KeyMarkerPicture, IsAnOpaqueWhiteFrameOnTransparency)
+{
+    const int s = GetParam();
+    const QImage image = render(Picture::KeyMarker, Image2, s);
+    const QRect frameOutside = image.rect().adjusted(s, s, -s, -s);
+    const QRect inside = frameOutside.adjusted(3 * s, 3 * s, -3 * s, -3 * s);
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool frame = frameOutside.contains(x, y) && !inside.contains(x, y);
+            const QRgb expected = frame ? qRgba(255, 255, 255, 255) : qRgba(0, 0, 0, 0);
+            wrong += image.pixel(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(image.size(), QSize(37, 40) * s);
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, KeyMarkerPicture, testing::Values(1, 2));
+
+}  // namespace
