@@ -25,7 +25,10 @@ measure() {
     start=$(date +%s%N)
     (cd "$workdir" && exec "$1" 2>/dev/null) &
     pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "$1 did not start" >&2; exit 1; }
+        sleep 0.002
+    done
     shown=$(date +%s%N)
     sleep 0.3  # let it settle before reading the peak
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
@@ -41,9 +44,9 @@ report() {  # name program
     printf '%s %s %s\n' "$1" "$(cut -d' ' -f1 <<<"$results" | median)" "$(cut -d' ' -f2 <<<"$results" | median)"
 }
 
-measure build/app/Paltsebeg >/dev/null   # warm the caches once
-trainer=$(report trainer build/app/Paltsebeg)
-minimal=$(report minimal build/bench/minimal_window)
+measure "$PWD/build/app/Paltsebeg" >/dev/null   # warm the caches once
+trainer=$(report trainer "$PWD/build/app/Paltsebeg")
+minimal=$(report minimal "$PWD/build/bench/minimal_window")
 
 echo "| program | start to window shown (median of $runs) | peak resident memory |"
 echo "| --- | --- | --- |"

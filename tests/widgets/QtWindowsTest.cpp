@@ -4,6 +4,7 @@
 #include "QtWindows.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,14 +21,19 @@ using Form1Controls::Memo1;
 using Form1Controls::RadioButton1;
 using Form1Controls::SpeedButton1;
 
-// The real windows and the whole program on them, started without a clip (so no box blocks the
-// test) and with Russian number formats.
+// The real windows and the whole program on them, with Russian number formats and a help file
+// that has every text, so no box blocks the test. The creation handler is not run: there is no
+// clip to open.
 class RealWindows : public testing::Test {
 protected:
     RealWindows()
         : program(windows, Program::Environment{TrainerSeams{QLocale(QLocale::Russian, QLocale::Russia), [] { return 7ull; }, {}},
                                                 [this] { return directory.path(); }})
     {
+        QFile help(directory.filePath(QStringLiteral("help.txt")));
+        if (help.open(QIODevice::WriteOnly))
+            help.write("#1\r\n#2\r\n#3\r\n#4\r\n#5\r\n#6\r\n#7\r\n#8\r\n");
+        program.state.DataDir = directory.path() + QLatin1Char('/');
         windows.setRoute([this](ControlRef c, FormEvent e, QChar k) { program.handle(c, e, k); });
         windows.build(Form1Layout());
         windows.build(Form2Layout());
