@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev fakeroot librsvg2-bin
   python3 bc
+  at-spi2-core dbus python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
