@@ -8,6 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Ties the windows to the desktop entry, so task bars show the program's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg"));
     // The program ends when its start window is closed, not when the last box goes.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -40,6 +40,11 @@ struct ModeCase {
     std::u16string_view set;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out)
+{
+    *out << c.button.name;
+}
+
 class ModeDraws : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(ModeDraws, EveryCharacterComesFromTheModesSet)
@@ -193,6 +198,11 @@ struct ResultCase {
     const char* message;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* out)
+{
+    *out << c.mode.name << ", " << c.ticks << " ticks, " << c.errors << " errors";
+}
+
 class ResultMessages : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(ResultMessages, TellTheAverageAndTheGradeOnlyInTheMixedMode)
@@ -235,6 +245,11 @@ struct GradeCase {
     int grade;
 };
 
+void PrintTo(const GradeCase& c, std::ostream* out)
+{
+    *out << (c.limits[9] > 0 ? "limits, " : "no limits, ") << c.ticks << " ticks";
+}
+
 class Grading : public testing::TestWithParam<GradeCase> {};
 
 TEST_P(Grading, TakesTheStrictestLimitTheAverageMeets)
@@ -242,7 +257,9 @@ TEST_P(Grading, TakesTheStrictestLimitTheAverageMeets)
     TestProgram t;
     t.program.state.GradeLimits = GetParam().limits;
     finish(t, RadioButton4, GetParam().ticks, 0);
-    EXPECT_EQ(t.program.state.Grade, GetParam().grade);
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_TRUE(t.windows.messages.front().endsWith(QStringLiteral("Ваша оценка: ") + QString::number(GetParam().grade)))
+        << t.windows.messages.front().toStdString();
 }
 
 constexpr std::array<double, 10> example{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};

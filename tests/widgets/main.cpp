@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-// The widget tests need one application object, on the platform CTest names (offscreen).
+// The widget tests need one application object; they run offscreen unless told otherwise.
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     testing::InitGoogleTest(&argc, argv);
