@@ -136,6 +136,18 @@ TEST_F(RealWindows, RealKeyEventsReachTheKeyPressHandler)
     EXPECT_EQ(windows.text(Label8), QStringLiteral("10"));
 }
 
+TEST_F(RealWindows, EnterInTheMemoOrOnTheCheckedModeActsAsStart)
+{
+    QTest::keyClick(w(Memo1), Qt::Key_Return);
+    EXPECT_FALSE(windows.isTimerEnabled(Form1Controls::Timer1)) << "the no-mode text was shown";
+    EXPECT_FALSE(windows.window(FormId::Form2)->isVisible());
+
+    QTest::mouseClick(w(RadioButton1), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w(RadioButton1));
+    QTest::keyClick(w(RadioButton1), Qt::Key_Return);
+    EXPECT_TRUE(windows.window(FormId::Form2)->isVisible());
+}
+
 TEST_F(RealWindows, TheCharacterDisplayNeverTakesTheFocusOrTheCaret)
 {
     startLatinExercise();
