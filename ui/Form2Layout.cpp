@@ -5,13 +5,9 @@
 
 using namespace Form2Controls;
 using namespace ControlFlag;
+using namespace Colors;
 
 namespace {
-
-constexpr Rgb blue{0, 0, 255};
-constexpr Rgb red{255, 0, 0};
-constexpr Rgb lightRed{255, 60, 60};
-constexpr Rgb purple{128, 0, 128};
 
 constexpr FontSpec timesNewRoman{"Times New Roman", 11};
 constexpr FontSpec groupFont{"Arial", 13, FontWeight::Bold};
@@ -21,9 +17,9 @@ constexpr FontSpec figureFont{"Arial", 16, FontWeight::Bold};
 // "Shift", the marker over all.
 constexpr std::array controls{
     ControlSpec{Image1, ControlKind::Picture, {}, {8, 112, 507, 176}, {}, {}, {}, "", 0, 0, Picture::Keyboard},
-    ControlSpec{Label11, ControlKind::Label, {}, {93, 256, 37, 24}, {"MS Sans Serif", 19, FontWeight::Bold}, blue, {},
+    ControlSpec{Label11, ControlKind::Label, {}, {93, 256, 37, 24}, {"MS Sans Serif", 19, FontWeight::Bold}, Blue, {},
                 "Rus", Transparent},
-    ControlSpec{Label12, ControlKind::Label, {}, {24, 224, 45, 25}, {"MS Sans Serif", 21, FontWeight::Bold}, lightRed,
+    ControlSpec{Label12, ControlKind::Label, {}, {24, 224, 45, 25}, {"MS Sans Serif", 21, FontWeight::Bold}, LightRed,
                 {}, "Shift", Transparent | Hidden},
     ControlSpec{Image2, ControlKind::Picture, {}, {385, 215, 37, 40}, {}, {}, {}, "", Transparent, 0,
                 Picture::KeyMarker},
@@ -38,10 +34,10 @@ constexpr std::array controls{
                 {}, {}, "", ReadOnly | NoFocus | SingleCharacter},
     ControlSpec{GroupBox2, ControlKind::GroupBox, {}, {216, 0, 297, 105}, groupFont, {}, {}, " Результаты "},
     ControlSpec{Label1, ControlKind::Label, "GroupBox2", {16, 24, 46, 16}, groupFont, {}, {}, "Время:"},
-    ControlSpec{Label2, ControlKind::Label, "GroupBox2", {136, 24, 9, 19}, figureFont, purple, {}, "0"},
+    ControlSpec{Label2, ControlKind::Label, "GroupBox2", {136, 24, 9, 19}, figureFont, Purple, {}, "0"},
     ControlSpec{Label3, ControlKind::Label, "GroupBox2", {264, 24, 26, 16}, groupFont, {}, {}, "сек."},
     ControlSpec{Label4, ControlKind::Label, "GroupBox2", {16, 64, 106, 16}, groupFont, {}, {}, "Среднее время:"},
-    ControlSpec{Label5, ControlKind::Label, "GroupBox2", {136, 63, 22, 19}, figureFont, red, {}, "0,0"},
+    ControlSpec{Label5, ControlKind::Label, "GroupBox2", {136, 63, 22, 19}, figureFont, Red, {}, "0,0"},
     ControlSpec{Label6, ControlKind::Label, "GroupBox2", {264, 64, 26, 16}, groupFont, {}, {}, "сек."},
     ControlSpec{Bevel3, ControlKind::Bevel, "GroupBox2", {8, 56, 281, 2}},
     ControlSpec{Timer1, ControlKind::Timer, {}, {}, {}, {}, {}, "", 0, 100},

@@ -26,6 +26,16 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
+// The named colours of the layouts.
+namespace Colors {
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Green{0, 128, 0};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb LightRed{255, 60, 60};
+inline constexpr Rgb Purple{128, 0, 128};
+inline constexpr Rgb Teal{0, 128, 128};
+}  // namespace Colors
+
 struct Geometry {
     int left = 0, top = 0, width = 0, height = 0;
 };
