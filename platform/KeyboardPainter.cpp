@@ -18,11 +18,11 @@
 namespace {
 
 // The board and the key edges are darker than the faces, so the white marker stands out on them.
-constexpr QColor Board{182, 186, 193};
+constexpr QColor Board{112, 116, 124};
 constexpr QColor FaceTop{247, 247, 248};
 constexpr QColor FaceBottom{226, 228, 232};
 constexpr QColor Edge{128, 132, 140};
-constexpr QColor Shadow{96, 100, 108};
+constexpr QColor Shadow{92, 96, 104};
 constexpr QColor LatinInk{0, 0, 0};
 constexpr QColor RussianInk{214, 0, 0};
 constexpr QColor ModifierInk{72, 76, 84};

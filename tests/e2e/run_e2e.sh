@@ -44,18 +44,21 @@ wait_window() {  # title; waits up to 20 s for it, prints its id
     for _ in $(seq 200); do visible_window "$1" && return 0; sleep 0.1; done
     return 1
 }
-shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+shot() {  # name [title]: the window with that title, or the whole screen
+    [ -n "$shots" ] || return 0
+    if [ $# -gt 1 ]; then import -window "$(visible_window "$2")" "$shots/$1.png"; else import -window root "$shots/$1.png"; fi
+}
 
 start=$(wait_window 'Обучающая программа') || fail "no start window"
 sleep 0.5
-shot start-window
+shot start-window 'Обучающая программа'
 
 # The Latin mode button, then START, in the start window's client coordinates.
 xdotool mousemove --window "$start" 60 80 click 1
 xdotool mousemove --window "$start" 284 184 click 1
 wait_window 'Пальцебег V2.2' >/dev/null || fail "no exercise window"
 sleep 0.3
-shot exercise-window
+shot exercise-window 'Пальцебег V2.2'
 
 xdotool type --delay 60 'qwertyйцукен12%'
 wait_window 'Paltsebeg' >/dev/null || fail "no result box"
