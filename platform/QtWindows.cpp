@@ -1,5 +1,6 @@
 #include "QtWindows.h"
 
+#include "Accessibility.h"
 #include "ClipPlayer.h"
 #include "ProgramTitle.h"
 #include "WidgetFactory.h"
@@ -90,6 +91,7 @@ void QtWindows::build(const FormSpec& layout)
         if (auto* widget = qobject_cast<QWidget*>(object))
             watch(widget, spec.ref);
     }
+    ApplyAccessibility(layout.form.form, [this](ControlRef control) { return widget(control); });
     centreOnScreen(window);
 }
 

@@ -1,0 +1,91 @@
+#include "Accessibility.h"
+
+#include "AccessibleTexts.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+
+namespace {
+
+// Carries the role a widget shows to screen readers when its class does not give the right one.
+constexpr const char* RoleProperty = "accessibleRole";
+
+// Qt's AT-SPI bridge drops alert events, but a screen reader speaks an object in the notification
+// role whenever it starts showing: that is how a hint label is announced.
+constexpr std::array qtRoles{
+    QAccessible::NoRole,
+    QAccessible::Graphic,
+    QAccessible::Animation,
+    QAccessible::Notification,
+};
+
+QAccessible::Role qtRoleOf(AccessibleRole role)
+{
+    return qtRoles[std::size_t(role)];
+}
+
+// A widget in a role of our choosing; a label keeps its text as its name.
+class RoledWidget : public QAccessibleWidget {
+public:
+    RoledWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = qobject_cast<const QLabel*>(widget());
+        if (t == QAccessible::Name && label && label->accessibleName().isEmpty())
+            return label->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* roledWidgetFactory(const QString&, QObject* object)
+{
+    const QVariant role = object->property(RoleProperty);
+    if (!role.isValid() || !object->isWidgetType())
+        return nullptr;
+    return new RoledWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
+}
+
+void setRole(QWidget* widget, AccessibleRole role)
+{
+    if (role == AccessibleRole::Own)
+        return;
+    widget->setProperty(RoleProperty, int(qtRoleOf(role)));
+    // Qt may have made the widget's interface while it was being built; a stale one is dropped so
+    // the next query goes through the factory.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != qtRoleOf(role))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// An edit's name is what it shows; Qt would name it after its group box instead.
+void nameAfterText(QLineEdit* edit)
+{
+    edit->setAccessibleName(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, &QWidget::setAccessibleName);
+}
+
+void apply(const AccessibleText& row, QWidget* widget)
+{
+    if (*row.name)
+        widget->setAccessibleName(QString::fromUtf8(row.name));
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        nameAfterText(edit);
+    widget->setAccessibleDescription(QString::fromUtf8(row.description));
+    setRole(widget, row.role);
+}
+
+}  // namespace
+
+void ApplyAccessibility(FormId form, const std::function<QWidget*(ControlRef)>& widgetOf)
+{
+    QAccessible::installFactory(roledWidgetFactory);
+    for (const AccessibleText& row : AccessibleTexts()) {
+        if (row.control.form == form)
+            apply(row, widgetOf(row.control));
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ControlRef.h"
+
+#include <functional>
+
+class QWidget;
+
+// Gives the widgets of one window the names, descriptions and roles a screen reader needs, from
+// the table of accessible texts. `widgetOf` finds a built control of that window.
+void ApplyAccessibility(FormId form, const std::function<QWidget*(ControlRef)>& widgetOf);
