@@ -9,6 +9,7 @@
 #include <iterator>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,8 +109,8 @@ protected:
         else
             t.windows.type(Form1Controls::Memo1, QChar(13));
         ASSERT_TRUE(exerciseShown());
-        ASSERT_EQ(t.text(Label8), QString::number(ExerciseLength));
-        ASSERT_EQ(t.text(Label10), QStringLiteral("0"));
+        ASSERT_EQ(t.text(Label8).toStdString(), std::to_string(ExerciseLength));
+        ASSERT_EQ(t.text(Label10).toStdString(), "0");
         exercise = {0, 0, std::uniform_real_distribution<double>(0, 1)(random)};
     }
 
@@ -132,11 +133,12 @@ protected:
         ++exercise.presses;
         exercise.errors += key != shown.front();
 
-        ASSERT_EQ(t.windows.errors, QStringList()) << "press " << presses << ", key " << int(key.unicode());
-        ASSERT_EQ(t.text(Label10), QString::number(exercise.errors)) << "press " << presses;
+        ASSERT_TRUE(t.windows.errors.isEmpty()) << t.windows.errors.front().toStdString() << " at press " << presses
+                                                 << ", key " << int(key.unicode());
+        ASSERT_EQ(t.text(Label10).toStdString(), std::to_string(exercise.errors)) << "press " << presses;
         if (t.windows.messages.size() == boxes) {
             ASSERT_LT(exercise.presses, ExerciseLength) << "no result after the last key";
-            ASSERT_EQ(t.text(Label8), QString::number(ExerciseLength - exercise.presses));
+            ASSERT_EQ(t.text(Label8).toStdString(), std::to_string(ExerciseLength - exercise.presses));
             return;
         }
         ASSERT_EQ(t.windows.messages.size(), boxes + 1);
@@ -150,7 +152,7 @@ protected:
     {
         static constexpr ControlRef timers[] = {Timer1, Timer1, Timer1, Form1Controls::Timer1, Form1Controls::Timer2};
         t.windows.fireTimer(timers[pick(std::size(timers))]);
-        ASSERT_EQ(t.windows.errors, QStringList());
+        ASSERT_TRUE(t.windows.errors.isEmpty()) << t.windows.errors.front().toStdString();
     }
 
     void closeExercise()
@@ -192,8 +194,7 @@ TEST_F(KeyStorm, EveryExerciseTakesFifteenKeysCountsItsErrorsAndLogsOneRecord)
     for (qsizetype i = 0; i < records->size(); ++i) {
         const int errors = finishedErrors[std::size_t(i)];
         const LogRecord& record = records->at(i);
-        ASSERT_EQ(record.count, QStringLiteral("Набранно 15 символов. Допущенно ") + QString::number(errors)
-                                    + QStringLiteral(" ошибок."))
+        ASSERT_EQ(record.count.toStdString(), "Набранно 15 символов. Допущенно " + std::to_string(errors) + " ошибок.")
             << "record " << i;
         ASSERT_EQ(record.verdict.startsWith(QStringLiteral("ОЦЕНКА ")), errors <= 1) << "record " << i;
         graded += errors <= 1;

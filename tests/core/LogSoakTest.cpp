@@ -139,8 +139,10 @@ protected:
         for (int i = 0; i < exercises && !HasFatalFailure(); ++i)
             exercise(sameCase());
         (this->*failure.end)();
-        ASSERT_EQ(readAll(logPath()), before) << failure.name;
-        ASSERT_EQ(t.windows.errors, QStringList()) << failure.name;
+        const QByteArray after = readAll(logPath());
+        ASSERT_TRUE(after == before) << failure.name << ": " << before.size() << " bytes before, " << after.size()
+                                     << " after";
+        ASSERT_TRUE(t.windows.errors.isEmpty()) << failure.name << ": " << t.windows.errors.front().toStdString();
     }
 
     TestProgram t;
@@ -169,7 +171,7 @@ TEST_F(LogSoak, TenThousandRecordsStayWholeThroughFailuresToWrite)
     ASSERT_TRUE(records) << "the log holds a broken record";
     ASSERT_EQ(records->size(), LoggedExercises);
     for (qsizetype i = 0; i < records->size(); ++i)
-        ASSERT_TRUE(records->at(i) == expected[i]) << "record " << i << ": " << records->at(i).stamp.toStdString();
+        ASSERT_TRUE(records->at(i) == expected[i]) << "record " << i << " dated " << records->at(i).stamp.toStdString();
 }
 
 }  // namespace
