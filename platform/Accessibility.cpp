@@ -6,13 +6,17 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <array>
+#include <mutex>
 
 namespace {
 
 // Carries the role a widget shows to screen readers when its class does not give the right one.
 constexpr const char* RoleProperty = "accessibleRole";
+// Set while a hint's announcement waits for the end of the turn.
+constexpr const char* PendingProperty = "accessibleAnnouncementPending";
 
 // Qt's AT-SPI bridge drops alert events, but a screen reader speaks an object in the notification
 // role whenever it starts showing: that is how a hint label is announced.
@@ -62,6 +66,55 @@ void setRole(QWidget* widget, AccessibleRole role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+bool isAnnouncement(const QObject* object)
+{
+    return object && object->property(RoleProperty).toInt() == QAccessible::Notification;
+}
+
+QAccessible::UpdateHandler nextUpdateHandler = nullptr;
+void settleAnnouncements(QAccessibleEvent* event);
+
+// Passes an event on to the handler before ours, or to the platform's bridge when there is none.
+void forward(QAccessibleEvent* event)
+{
+    if (nextUpdateHandler) {
+        nextUpdateHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(settleAnnouncements);
+}
+
+// A window is shown with the hints of the previous exercise and gets the new ones a moment later,
+// in the same turn of the event loop: a hint is announced only if it is still showing after that
+// turn, so a screen reader never reads out a stale "Rus".
+void settleAnnouncements(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::ObjectShow || !isAnnouncement(event->object())) {
+        forward(event);
+        return;
+    }
+    // One announcement per turn, however often the hint was shown in it.
+    QObject* hint = event->object();
+    if (hint->property(PendingProperty).toBool())
+        return;
+    hint->setProperty(PendingProperty, true);
+    QTimer::singleShot(0, hint, [hint] {
+        hint->setProperty(PendingProperty, false);
+        if (!static_cast<QWidget*>(hint)->isVisible())
+            return;
+        QAccessibleEvent shown(hint, QAccessible::ObjectShow);
+        forward(&shown);
+    });
+}
+
+void installAnnouncementHandler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { nextUpdateHandler = QAccessible::installUpdateHandler(settleAnnouncements); });
+}
+
 // An edit's name is what it shows; Qt would name it after its group box instead.
 void nameAfterText(QLineEdit* edit)
 {
@@ -84,6 +137,7 @@ void apply(const AccessibleText& row, QWidget* widget)
 void ApplyAccessibility(FormId form, const std::function<QWidget*(ControlRef)>& widgetOf)
 {
     QAccessible::installFactory(roledWidgetFactory);
+    installAnnouncementHandler();
     for (const AccessibleText& row : AccessibleTexts()) {
         if (row.control.form == form)
             apply(row, widgetOf(row.control));

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The built program as a screen reader sees it: a private X server, session bus and AT-SPI bus,
+# the program with its accessibility bridge on, and follow_exercise.py reading the tree over AT-SPI.
+# Usage: run_a11y.sh PROGRAM ASSETS_DIR
+set -euo pipefail
+program=$1
+assets=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+workdir=$(mktemp -d)
+pids=()  # every process started here, stopped in reverse order
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        for _ in $(seq 50); do kill -0 "${pids[i]}" 2>/dev/null || break; sleep 0.1; done
+    done
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() { echo "accessibility: $*" >&2; exit 1; }
+poll() {  # tries, command...: runs the command every 0.1 s until it succeeds
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+
+display=""
+for n in $(seq 131 170); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+poll 100 xdpyinfo || fail "Xvfb did not start"
+
+# The buses keep their sockets in the test's own runtime folder and know nothing of the desktop's.
+export XDG_RUNTIME_DIR=$workdir/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } \
+    < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+pids+=("$bus_pid")
+export DBUS_SESSION_BUS_ADDRESS
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
+pids+=($!)
+poll 100 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    || fail "no AT-SPI bus"
+/usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
+pids+=($!)
+
+mkdir "$workdir/data"
+cp "$assets/Cool.avi" "$assets/help.txt" "$workdir/data/"
+# Qt takes the regional formats from these variables, whether or not the C library has the locale.
+(cd "$workdir/data" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
+    "$program" >/dev/null 2>&1) &
+app_pid=$!
+pids+=("$app_pid")
+
+# xdotool reads the characters it types in the locale's encoding.
+LC_ALL=C.UTF-8 timeout 240 /usr/bin/python3 "$here/follow_exercise.py" "$app_pid" "$workdir/data"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
