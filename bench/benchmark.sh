@@ -25,16 +25,10 @@ if [ "$peers" = yes ]; then
     $sudo apt-get install -y -q --no-install-recommends tipp10 ktouch klavaro >/dev/null
 fi
 
-display=""
-for n in $(seq 140 180); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb_pid=$!
+source tests/xvfb.sh
+start_xvfb 1280x1024x24
 scratch=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$scratch"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 mkdir -p "$scratch/work" "$scratch/home"
 cp assets/help.txt assets/Cool.avi "$scratch/work/"
 

@@ -27,15 +27,9 @@ poll() {  # tries, command...: runs the command every 0.1 s until it succeeds
     return 1
 }
 
-display=""
-for n in $(seq 131 170); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-poll 100 xdpyinfo || fail "Xvfb did not start"
+source "$(dirname "$0")/../xvfb.sh"
+start_xvfb || fail "Xvfb did not start"
+pids+=("$xvfb_pid")
 
 # The buses keep their sockets in the test's own runtime folder and know nothing of the desktop's.
 export XDG_RUNTIME_DIR=$workdir/run

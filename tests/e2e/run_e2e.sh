@@ -18,14 +18,8 @@ trap cleanup EXIT
 
 fail() { echo "end-to-end: $*" >&2; exit 1; }
 
-for n in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../xvfb.sh"
+start_xvfb || fail "Xvfb did not start"
 
 cp "$assets/Cool.avi" "$assets/help.txt" "$workdir/" 2>/dev/null || true
 # Qt takes the regional formats from these variables, whether or not the C library has the locale.

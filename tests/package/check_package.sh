@@ -96,15 +96,8 @@ else
 fi
 
 # Start it in an X server, as the menu does, for a learner who has never run it.
-display=""
-for n in $(seq 131 170); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../xvfb.sh"
+start_xvfb || fail "Xvfb did not start"
 
 home=$scratch/home
 mkdir -p "$home/runtime"
