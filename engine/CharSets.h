@@ -9,5 +9,5 @@ inline constexpr std::u16string_view Rus =
     u"йцукенгшщзхъфывапролджэячсмитьбю" u"ЙЦУКЕНГШЩЗХФВАПРОЛДЖЭЯЧСМИТБЮ" u"ёЁ";
 inline constexpr std::u16string_view Lat = u"qwertyuiopasdfghjklzxcvbnm" u"QWERTYUIOPASDFGHJKLZXCVBNM";
 // The percent sign stands twice (indices 16 and 32), so it is drawn twice as often as the others.
-inline constexpr std::u16string_view Spec = u"1234567890" u"`~!@#$%^&*()[-+=\\}/\"];%:?.,{";
+inline constexpr std::u16string_view Special = u"1234567890" u"`~!@#$%^&*()[-+=\\}/\"];%:?.,{";
 }  // namespace CharSets

@@ -27,7 +27,7 @@ quint64 systemSeed()
 
 static_assert(CharSets::Rus.size() == std::tuple_size_v<decltype(TrainerState::RusChars)>);
 static_assert(CharSets::Lat.size() == std::tuple_size_v<decltype(TrainerState::LatChars)>);
-static_assert(CharSets::Spec.size() == std::tuple_size_v<decltype(TrainerState::SpecChars)>);
+static_assert(CharSets::Special.size() == std::tuple_size_v<decltype(TrainerState::SpecChars)>);
 
 TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams)
     : state_(state), ops_(ops), seams_(std::move(seams)), numbers_(seams_.locale)
@@ -42,7 +42,7 @@ void TrainerCore::FillCharSets()
 {
     fill(state_.RusChars, CharSets::Rus);
     fill(state_.LatChars, CharSets::Lat);
-    fill(state_.SpecChars, CharSets::Spec);
+    fill(state_.SpecChars, CharSets::Special);
 }
 
 void TrainerCore::StartExercise()
@@ -73,7 +73,7 @@ QChar TrainerCore::drawFrom(std::u16string_view set)
 void TrainerCore::GenerateExercise()
 {
     using namespace Form1Controls;
-    static constexpr std::array<std::u16string_view, 3> mixedSets{CharSets::Lat, CharSets::Rus, CharSets::Spec};
+    static constexpr std::array<std::u16string_view, 3> mixedSets{CharSets::Lat, CharSets::Rus, CharSets::Special};
     random_.seed(seams_.freshSeed());
     for (QChar& character : state_.Exercise) {
         if (ops_.isChecked(RadioButton1))
@@ -81,7 +81,7 @@ void TrainerCore::GenerateExercise()
         if (ops_.isChecked(RadioButton2))
             character = drawFrom(CharSets::Rus);
         if (ops_.isChecked(RadioButton3))
-            character = drawFrom(CharSets::Spec);
+            character = drawFrom(CharSets::Special);
         if (ops_.isChecked(RadioButton4)) {
             std::uniform_int_distribution<std::size_t> set(0, mixedSets.size() - 1);
             character = drawFrom(mixedSets[set(random_)]);

@@ -39,12 +39,12 @@ QFont::Weight toWeight(FontWeight weight)
 
 }  // namespace
 
-QFont ToQFont(const FontSpec& spec)
+QFont ToQFont(const FontSpec& wanted)
 {
     QFont font;
-    font.setFamilies({substituteFor(spec.family), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(spec.pixelSize);
-    font.setWeight(toWeight(spec.weight));
-    font.setItalic(spec.italic);
+    font.setFamilies({substituteFor(wanted.family), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(wanted.pixelSize);
+    font.setWeight(toWeight(wanted.weight));
+    font.setItalic(wanted.italic);
     return font;
 }

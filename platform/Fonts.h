@@ -6,4 +6,4 @@
 
 // The fonts the layouts name, mapped explicitly onto fonts Debian ships, so the look does not
 // depend on fontconfig's guess.
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& wanted);

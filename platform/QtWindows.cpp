@@ -83,13 +83,13 @@ void QtWindows::build(const FormSpec& layout)
     windows_[layout.form.form] = window;
     add(layout.form, nullptr, window);
     watch(window, layout.form);
-    for (const ControlSpec& spec : layout.controls) {
-        QWidget* parent = spec.parent.empty() ? window : as<QWidget>(find({layout.form.form, spec.parent}));
-        QObject* object = CreateControl(spec, parent);
-        add(spec.ref, &spec, object);
-        bindSignals(spec, object);
+    for (const ControlSpec& row : layout.controls) {
+        QWidget* parent = row.parent.empty() ? window : as<QWidget>(find({layout.form.form, row.parent}));
+        QObject* object = CreateControl(row, parent);
+        add(row.ref, &row, object);
+        bindSignals(row, object);
         if (auto* widget = qobject_cast<QWidget*>(object))
-            watch(widget, spec.ref);
+            watch(widget, row.ref);
     }
     ApplyAccessibility(layout.form.form, [this](ControlRef control) { return widget(control); });
     centreOnScreen(window);
@@ -103,10 +103,10 @@ void QtWindows::showStartWindows()
     }
 }
 
-void QtWindows::add(ControlRef control, const ControlSpec* spec, QObject* object)
+void QtWindows::add(ControlRef control, const ControlSpec* row, QObject* object)
 {
     object->setObjectName(QString::fromLatin1(control.name.data(), qsizetype(control.name.size())));
-    entries_[{control.form, std::string(control.name)}] = {spec, object};
+    entries_[{control.form, std::string(control.name)}] = {row, object};
 }
 
 // Every widget reports its own mouse moves and keeps them from its parent, so a move over a label
@@ -121,9 +121,9 @@ void QtWindows::watch(QWidget* widget, ControlRef control)
         watch(scrolling->viewport(), control);
 }
 
-void QtWindows::bindSignals(const ControlSpec& spec, QObject* object)
+void QtWindows::bindSignals(const ControlSpec& row, QObject* object)
 {
-    const ControlRef control = spec.ref;
+    const ControlRef control = row.ref;
     if (auto* timer = qobject_cast<QTimer*>(object)) {
         connect(timer, &QTimer::timeout, this, [this, control] { route_(control, FormEvent::Timer, {}); });
     } else if (auto* radio = qobject_cast<QRadioButton*>(object)) {
@@ -144,7 +144,7 @@ bool QtWindows::eventFilter(QObject* watched, QEvent* event)
         return false;
     const ControlRef control = found->second;
     const auto entry = entries_.find({control.form, std::string(control.name)});
-    const ControlSpec* spec = entry == entries_.end() ? nullptr : entry->second.spec;
+    const ControlSpec* row = entry == entries_.end() ? nullptr : entry->second.row;
     switch (event->type()) {
     case QEvent::KeyPress:
         return routeKeyPress(control, static_cast<QWidget*>(watched), event);
@@ -154,7 +154,7 @@ bool QtWindows::eventFilter(QObject* watched, QEvent* event)
             QCoreApplication::quit();
         return false;
     default:
-        return routeMouse(control, spec, event);
+        return routeMouse(control, row, event);
     }
 }
 
@@ -171,7 +171,7 @@ bool QtWindows::routeKeyPress(ControlRef control, QWidget* widget, QEvent* event
     return false;
 }
 
-bool QtWindows::routeMouse(ControlRef control, const ControlSpec* spec, QEvent* event)
+bool QtWindows::routeMouse(ControlRef control, const ControlSpec* row, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
@@ -188,7 +188,7 @@ bool QtWindows::routeMouse(ControlRef control, const ControlSpec* spec, QEvent* 
     }
     // A left press on the character display or the hint memo starts a drag that nothing accepts:
     // it never puts the caret or the focus there.
-    const bool guarded = spec && (spec->kind == ControlKind::Edit || spec->kind == ControlKind::Memo);
+    const bool guarded = row && (row->kind == ControlKind::Edit || row->kind == ControlKind::Memo);
     return guarded && isDragStart(event);
 }
 

@@ -55,16 +55,16 @@ protected:
 
 private:
     struct Entry {
-        const ControlSpec* spec = nullptr;  // null for a window
+        const ControlSpec* row = nullptr;  // null for a window
         QObject* object = nullptr;
     };
 
     QObject* find(ControlRef control) const;
-    void add(ControlRef control, const ControlSpec* spec, QObject* object);
+    void add(ControlRef control, const ControlSpec* row, QObject* object);
     void watch(QWidget* widget, ControlRef control);
-    void bindSignals(const ControlSpec& spec, QObject* object);
+    void bindSignals(const ControlSpec& row, QObject* object);
     bool routeKeyPress(ControlRef control, QWidget* widget, QEvent* event);
-    bool routeMouse(ControlRef control, const ControlSpec* spec, QEvent* event);
+    bool routeMouse(ControlRef control, const ControlSpec* row, QEvent* event);
 
     Route route_ = [](ControlRef, FormEvent, QChar) {};
     std::map<std::pair<FormId, std::string>, Entry> entries_;

@@ -25,32 +25,32 @@ QString captionOf(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-QWidget* createPicture(const ControlSpec& spec, QWidget* parent)
+QWidget* createPicture(const ControlSpec& row, QWidget* parent)
 {
-    return new PictureWidget(PainterFor(spec.picture), parent);
+    return new PictureWidget(PainterFor(row.picture), parent);
 }
 
-QWidget* createBevel(const ControlSpec& spec, QWidget* parent)
+QWidget* createBevel(const ControlSpec& row, QWidget* parent)
 {
     auto* bevel = new QFrame(parent);
     bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setFrameShape(spec.has(ControlFlag::BevelBox) ? QFrame::Panel : QFrame::HLine);
+    bevel->setFrameShape(row.has(ControlFlag::BevelBox) ? QFrame::Panel : QFrame::HLine);
     bevel->setLineWidth(1);
     return bevel;
 }
 
-QWidget* createFlatButton(const ControlSpec& spec, QWidget* parent)
+QWidget* createFlatButton(const ControlSpec& row, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setText(captionOf(spec.caption));
+    button->setText(captionOf(row.caption));
     return button;
 }
 
-QWidget* createMemo(const ControlSpec& spec, QWidget* parent)
+QWidget* createMemo(const ControlSpec& row, QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(parent);
-    memo->setReadOnly(spec.has(ControlFlag::ReadOnly));
+    memo->setReadOnly(row.has(ControlFlag::ReadOnly));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,31 +60,31 @@ QWidget* createMemo(const ControlSpec& spec, QWidget* parent)
     memo->setContextMenuPolicy(Qt::NoContextMenu);
     // The mouse never gives it the focus; Tab does.
     memo->setFocusPolicy(Qt::TabFocus);
-    memo->setPlainText(captionOf(spec.caption));
+    memo->setPlainText(captionOf(row.caption));
     return memo;
 }
 
-QWidget* createRadioButton(const ControlSpec& spec, QWidget* parent)
+QWidget* createRadioButton(const ControlSpec& row, QWidget* parent)
 {
-    auto* button = new QRadioButton(captionOf(spec.caption), parent);
+    auto* button = new QRadioButton(captionOf(row.caption), parent);
     // A mode button is a tab stop only while it is checked.
     button->setFocusPolicy(Qt::ClickFocus);
     return button;
 }
 
-QWidget* createLabel(const ControlSpec& spec, QWidget* parent)
+QWidget* createLabel(const ControlSpec& row, QWidget* parent)
 {
-    auto* label = new QLabel(captionOf(spec.caption), parent);
+    auto* label = new QLabel(captionOf(row.caption), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(!spec.has(ControlFlag::Transparent));
+    label->setAutoFillBackground(!row.has(ControlFlag::Transparent));
     return label;
 }
 
-QWidget* createEdit(const ControlSpec& spec, QWidget* parent)
+QWidget* createEdit(const ControlSpec& row, QWidget* parent)
 {
-    auto* edit = new QLineEdit(captionOf(spec.caption), parent);
-    edit->setReadOnly(spec.has(ControlFlag::ReadOnly));
-    if (spec.has(ControlFlag::SingleCharacter))
+    auto* edit = new QLineEdit(captionOf(row.caption), parent);
+    edit->setReadOnly(row.has(ControlFlag::ReadOnly));
+    if (row.has(ControlFlag::SingleCharacter))
         edit->setMaxLength(1);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     edit->setFrame(false);
@@ -93,60 +93,60 @@ QWidget* createEdit(const ControlSpec& spec, QWidget* parent)
     return edit;
 }
 
-QObject* createTimer(const ControlSpec& spec, QWidget* parent)
+QObject* createTimer(const ControlSpec& row, QWidget* parent)
 {
     auto* timer = new QTimer(parent);
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(spec.interval);
-    if (spec.has(ControlFlag::Enabled))
+    timer->setInterval(row.interval);
+    if (row.has(ControlFlag::Enabled))
         timer->start();
     return timer;
 }
 
-QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
+QWidget* createWidget(const ControlSpec& row, QWidget* parent)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Picture:
-        return createPicture(spec, parent);
+        return createPicture(row, parent);
     case ControlKind::Bevel:
-        return createBevel(spec, parent);
+        return createBevel(row, parent);
     case ControlKind::FlatButton:
-        return createFlatButton(spec, parent);
+        return createFlatButton(row, parent);
     case ControlKind::ClipPlayer:
         return new ClipPlayer(parent);
     case ControlKind::Memo:
-        return createMemo(spec, parent);
+        return createMemo(row, parent);
     case ControlKind::GroupBox:
-        return new QGroupBox(captionOf(spec.caption), parent);
+        return new QGroupBox(captionOf(row.caption), parent);
     case ControlKind::RadioButton:
-        return createRadioButton(spec, parent);
+        return createRadioButton(row, parent);
     case ControlKind::Label:
-        return createLabel(spec, parent);
+        return createLabel(row, parent);
     case ControlKind::Edit:
-        return createEdit(spec, parent);
+        return createEdit(row, parent);
     case ControlKind::Timer:
         break;
     }
     return nullptr;
 }
 
-void applyLook(const ControlSpec& spec, QWidget* widget)
+void applyLook(const ControlSpec& row, QWidget* widget)
 {
-    const Geometry& g = spec.geometry;
+    const Geometry& g = row.geometry;
     widget->setGeometry(g.left, g.top, g.width, g.height);
-    if (spec.font.pixelSize > 0)
-        widget->setFont(ToQFont(spec.font));
+    if (row.font.pixelSize > 0)
+        widget->setFont(ToQFont(row.font));
     QPalette palette = widget->palette();
-    if (spec.color) {
+    if (row.color) {
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(role, toQColor(*spec.color));
+            palette.setColor(role, toQColor(*row.color));
     }
-    if (spec.background)
-        palette.setColor(QPalette::Base, toQColor(*spec.background));
+    if (row.background)
+        palette.setColor(QPalette::Base, toQColor(*row.background));
     widget->setPalette(palette);
-    if (spec.has(ControlFlag::NoFocus))
+    if (row.has(ControlFlag::NoFocus))
         widget->setFocusPolicy(Qt::NoFocus);
-    widget->setVisible(!spec.has(ControlFlag::Hidden));
+    widget->setVisible(!row.has(ControlFlag::Hidden));
 }
 
 Qt::WindowFlags flagsFor(FrameKind frame)
@@ -168,11 +168,11 @@ QWidget* CreateWindow(const FormSpec& layout)
     return window;
 }
 
-QObject* CreateControl(const ControlSpec& spec, QWidget* parent)
+QObject* CreateControl(const ControlSpec& row, QWidget* parent)
 {
-    if (spec.kind == ControlKind::Timer)
-        return createTimer(spec, parent);
-    QWidget* widget = createWidget(spec, parent);
-    applyLook(spec, widget);
+    if (row.kind == ControlKind::Timer)
+        return createTimer(row, parent);
+    QWidget* widget = createWidget(row, parent);
+    applyLook(row, widget);
     return widget;
 }

@@ -8,4 +8,4 @@ class QWidget;
 // Real Qt widgets for the layout tables.
 QWidget* CreateWindow(const FormSpec& layout);
 // A widget (or, for a timer, a QTimer) set up as the row says; parent is the window or group box.
-QObject* CreateControl(const ControlSpec& spec, QWidget* parent);
+QObject* CreateControl(const ControlSpec& row, QWidget* parent);

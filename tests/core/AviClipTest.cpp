@@ -65,7 +65,7 @@ constexpr quint32 kBlue = 0x0000FF;
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kOpaque = 0xFF000000;
 
-struct ClipSpec {
+struct ClipRecipe {
     qint32 width = 3;
     qint32 height = 2;
     quint16 bitCount = 8;
@@ -77,48 +77,48 @@ struct ClipSpec {
     std::vector<QByteArray> frames;
 };
 
-QByteArray MainHeader(const ClipSpec& spec)
+QByteArray MainHeader(const ClipRecipe& recipe)
 {
-    return Chunk("avih", Le32(spec.microSecPerFrame) + QByteArray(52, '\0'));
+    return Chunk("avih", Le32(recipe.microSecPerFrame) + QByteArray(52, '\0'));
 }
 
-QByteArray StreamHeader(const char* type, const ClipSpec& spec)
+QByteArray StreamHeader(const char* type, const ClipRecipe& recipe)
 {
-    return Chunk("strh", QByteArray(type, 4) + QByteArray(16, '\0') + Le32(spec.scale) + Le32(spec.rate)
+    return Chunk("strh", QByteArray(type, 4) + QByteArray(16, '\0') + Le32(recipe.scale) + Le32(recipe.rate)
             + QByteArray(32, '\0'));
 }
 
-QByteArray BitmapInfo(const ClipSpec& spec)
+QByteArray BitmapInfo(const ClipRecipe& recipe)
 {
-    QByteArray info = Le32(40) + Le32(quint32(spec.width)) + Le32(quint32(spec.height)) + Le16(1)
-        + Le16(spec.bitCount) + Le32(spec.compression) + QByteArray(12, '\0')
-        + Le32(quint32(spec.palette.size())) + Le32(0);
-    for (const quint32 colour : spec.palette)
+    QByteArray info = Le32(40) + Le32(quint32(recipe.width)) + Le32(quint32(recipe.height)) + Le16(1)
+        + Le16(recipe.bitCount) + Le32(recipe.compression) + QByteArray(12, '\0')
+        + Le32(quint32(recipe.palette.size())) + Le32(0);
+    for (const quint32 colour : recipe.palette)
         info += Le32(colour);
     return info;
 }
 
-QByteArray VideoStreamList(const ClipSpec& spec)
+QByteArray VideoStreamList(const ClipRecipe& recipe)
 {
-    return List("strl", StreamHeader("vids", spec) + Chunk("strf", BitmapInfo(spec)));
+    return List("strl", StreamHeader("vids", recipe) + Chunk("strf", BitmapInfo(recipe)));
 }
 
-QByteArray HeaderList(const ClipSpec& spec)
+QByteArray HeaderList(const ClipRecipe& recipe)
 {
-    return List("hdrl", MainHeader(spec) + VideoStreamList(spec));
+    return List("hdrl", MainHeader(recipe) + VideoStreamList(recipe));
 }
 
-QByteArray FrameChunks(const ClipSpec& spec, const char* id = "00dc")
+QByteArray FrameChunks(const ClipRecipe& recipe, const char* id = "00dc")
 {
     QByteArray chunks;
-    for (const QByteArray& frame : spec.frames)
+    for (const QByteArray& frame : recipe.frames)
         chunks += Chunk(id, frame);
     return chunks;
 }
 
-QByteArray BuildAvi(const ClipSpec& spec)
+QByteArray BuildAvi(const ClipRecipe& recipe)
 {
-    return Riff(HeaderList(spec) + List("movi", FrameChunks(spec)) + Chunk("idx1", QByteArray(16, '\0')));
+    return Riff(HeaderList(recipe) + List("movi", FrameChunks(recipe)) + Chunk("idx1", QByteArray(16, '\0')));
 }
 
 void ExpectCannotOpen(QByteArrayView bytes)
@@ -166,11 +166,11 @@ class UncompressedFrame : public testing::TestWithParam<UncompressedCase> {};
 TEST_P(UncompressedFrame, DecodesToTopDownOpaquePixels)
 {
     const UncompressedCase& c = GetParam();
-    ClipSpec spec;
-    spec.height = c.height;
-    spec.bitCount = c.bitCount;
-    spec.frames = {c.data};
-    const AviClip clip = ReadAviClip(BuildAvi(spec));
+    ClipRecipe recipe;
+    recipe.height = c.height;
+    recipe.bitCount = c.bitCount;
+    recipe.frames = {c.data};
+    const AviClip clip = ReadAviClip(BuildAvi(recipe));
     EXPECT_EQ(clip.width, 3);
     EXPECT_EQ(clip.height, 2);
     ASSERT_EQ(clip.frames.size(), 1u);
@@ -186,14 +186,14 @@ class Rle8Clip : public testing::Test {
 protected:
     Rle8Clip()
     {
-        spec.width = 4;
-        spec.height = 3;
-        spec.compression = 1;
+        recipe.width = 4;
+        recipe.height = 3;
+        recipe.compression = 1;
     }
 
     static quint32 Colour(int index)
     {
-        const std::vector<quint32> palette = ClipSpec().palette;
+        const std::vector<quint32> palette = ClipRecipe().palette;
         return kOpaque | palette.at(index);
     }
 
@@ -205,7 +205,7 @@ protected:
         return pixels;
     }
 
-    ClipSpec spec;
+    ClipRecipe recipe;
     // Bottom row: a run of four; middle: an absolute run of three (padded) and a run of one;
     // top: two runs of two, then end of bitmap.
     const QByteArray firstFrame = Bytes({4, 1, 0, 0, 0, 3, 2, 3, 4, 0, 1, 1, 0, 0, 2, 3, 2, 4, 0, 1});
@@ -214,8 +214,8 @@ protected:
 
 TEST_F(Rle8Clip, DecodesRunsRowsAndPalette)
 {
-    spec.frames = {firstFrame};
-    const AviClip clip = ReadAviClip(BuildAvi(spec));
+    recipe.frames = {firstFrame};
+    const AviClip clip = ReadAviClip(BuildAvi(recipe));
     ASSERT_EQ(clip.frames.size(), 1u);
     EXPECT_EQ(clip.frames[0], firstPixels);
 }
@@ -224,8 +224,8 @@ TEST_F(Rle8Clip, LaterFramesKeepThePixelsTheySkip)
 {
     // A delta to (1, 1) and one pixel of colour 0; an empty chunk (a dropped frame); an end of
     // line and one pixel, with the data ending without an end-of-bitmap mark.
-    spec.frames = {firstFrame, Bytes({0, 2, 1, 1, 1, 0, 0, 1}), QByteArray(), Bytes({0, 0, 1, 4})};
-    const AviClip clip = ReadAviClip(BuildAvi(spec));
+    recipe.frames = {firstFrame, Bytes({0, 2, 1, 1, 1, 0, 0, 1}), QByteArray(), Bytes({0, 0, 1, 4})};
+    const AviClip clip = ReadAviClip(BuildAvi(recipe));
     ASSERT_EQ(clip.frames.size(), 4u);
     EXPECT_EQ(clip.frames[1], Indices({3, 3, 4, 4, 2, 0, 4, 1, 1, 1, 1, 1}));
     EXPECT_EQ(clip.frames[2], clip.frames[1]);
@@ -234,8 +234,8 @@ TEST_F(Rle8Clip, LaterFramesKeepThePixelsTheySkip)
 
 TEST_F(Rle8Clip, FirstFrameStartsFromBlack)
 {
-    spec.frames = {Bytes({0, 2, 2, 2, 1, 1, 0, 1})};
-    const AviClip clip = ReadAviClip(BuildAvi(spec));
+    recipe.frames = {Bytes({0, 2, 2, 2, 1, 1, 0, 1})};
+    const AviClip clip = ReadAviClip(BuildAvi(recipe));
     Pixels expected(12, kOpaque);
     expected[2] = Colour(1);
     EXPECT_EQ(clip.frames.at(0), expected);
@@ -245,7 +245,7 @@ TEST_F(Rle8Clip, FirstFrameStartsFromBlack)
 
 class AviLayout : public testing::Test {
 protected:
-    AviLayout() { spec.frames = {Bytes({1, 1, 1, 0, 2, 2, 2, 0}), Bytes({3, 3, 3, 0, 4, 4, 4, 0})}; }
+    AviLayout() { recipe.frames = {Bytes({1, 1, 1, 0, 2, 2, 2, 0}), Bytes({3, 3, 3, 0, 4, 4, 4, 0})}; }
 
     void ExpectBothFrames(const QByteArray& file)
     {
@@ -255,41 +255,41 @@ protected:
         EXPECT_EQ(clip.frames[1][0], kOpaque | kWhite);
     }
 
-    ClipSpec spec;
+    ClipRecipe recipe;
 };
 
 TEST_F(AviLayout, SkipsJunkIndexAndOtherStreamsChunks)
 {
-    const QByteArray movie = Chunk("JUNK", Bytes({7, 7, 7})) + Chunk("00db", spec.frames[0])
-        + Chunk("01wb", Bytes({9})) + List("junk", QByteArray()) + Chunk("00dc", spec.frames[1]);
-    ExpectBothFrames(Riff(Chunk("JUNK", QByteArray(5, 'x')) + HeaderList(spec) + List("movi", movie)
+    const QByteArray movie = Chunk("JUNK", Bytes({7, 7, 7})) + Chunk("00db", recipe.frames[0])
+        + Chunk("01wb", Bytes({9})) + List("junk", QByteArray()) + Chunk("00dc", recipe.frames[1]);
+    ExpectBothFrames(Riff(Chunk("JUNK", QByteArray(5, 'x')) + HeaderList(recipe) + List("movi", movie)
         + Chunk("idx1", QByteArray(32, '\0'))));
 }
 
 TEST_F(AviLayout, ReadsFramesInsideRecordLists)
 {
-    const QByteArray movie = List("rec ", Chunk("00dc", spec.frames[0])) + Chunk("00dc", spec.frames[1]);
-    ExpectBothFrames(Riff(HeaderList(spec) + List("movi", movie)));
+    const QByteArray movie = List("rec ", Chunk("00dc", recipe.frames[0])) + Chunk("00dc", recipe.frames[1]);
+    ExpectBothFrames(Riff(HeaderList(recipe) + List("movi", movie)));
 }
 
 TEST_F(AviLayout, TakesTheFramesOfTheVideoStreamByItsNumber)
 {
-    const QByteArray audio = List("strl", StreamHeader("auds", spec) + Chunk("strf", QByteArray(16, '\0')));
-    const QByteArray header = List("hdrl", MainHeader(spec) + audio + VideoStreamList(spec));
-    const QByteArray movie = Chunk("00dc", Bytes({4, 4, 4, 0, 4, 4, 4, 0})) + FrameChunks(spec, "01dc");
+    const QByteArray audio = List("strl", StreamHeader("auds", recipe) + Chunk("strf", QByteArray(16, '\0')));
+    const QByteArray header = List("hdrl", MainHeader(recipe) + audio + VideoStreamList(recipe));
+    const QByteArray movie = Chunk("00dc", Bytes({4, 4, 4, 0, 4, 4, 4, 0})) + FrameChunks(recipe, "01dc");
     ExpectBothFrames(Riff(header + List("movi", movie)));
 }
 
 TEST_F(AviLayout, ToleratesAMissingPadAfterTheLastChunk)
 {
     const QByteArray lastChunk = Chunk("JUNK", Bytes({0}));
-    ExpectBothFrames(Riff(HeaderList(spec) + List("movi", FrameChunks(spec)) + lastChunk.chopped(1)));
+    ExpectBothFrames(Riff(HeaderList(recipe) + List("movi", FrameChunks(recipe)) + lastChunk.chopped(1)));
 }
 
 TEST_F(AviLayout, AnEmptyChunkRepeatsThePreviousFrame)
 {
-    spec.frames.insert(spec.frames.begin() + 1, QByteArray());
-    const AviClip clip = ReadAviClip(BuildAvi(spec));
+    recipe.frames.insert(recipe.frames.begin() + 1, QByteArray());
+    const AviClip clip = ReadAviClip(BuildAvi(recipe));
     ASSERT_EQ(clip.frames.size(), 3u);
     EXPECT_EQ(clip.frames[1], clip.frames[0]);
     EXPECT_EQ(clip.frames[2][0], kOpaque | kWhite);
@@ -297,7 +297,7 @@ TEST_F(AviLayout, AnEmptyChunkRepeatsThePreviousFrame)
 
 TEST_F(AviLayout, IgnoresDataAfterTheRiffForm)
 {
-    ExpectBothFrames(BuildAvi(spec) + "trailing");
+    ExpectBothFrames(BuildAvi(recipe) + "trailing");
 }
 
 // --- The frame interval. --------------------------------------------------------------------------
@@ -324,12 +324,12 @@ class FrameInterval : public testing::TestWithParam<IntervalCase> {};
 TEST_P(FrameInterval, ComesFromTheHeaders)
 {
     const IntervalCase& c = GetParam();
-    ClipSpec spec;
-    spec.microSecPerFrame = c.microSecPerFrame;
-    spec.scale = c.scale;
-    spec.rate = c.rate;
-    spec.frames = {QByteArray(8, '\1')};
-    EXPECT_EQ(ReadAviClip(BuildAvi(spec)).frameIntervalUs, c.expectedUs);
+    ClipRecipe recipe;
+    recipe.microSecPerFrame = c.microSecPerFrame;
+    recipe.scale = c.scale;
+    recipe.rate = c.rate;
+    recipe.frames = {QByteArray(8, '\1')};
+    EXPECT_EQ(ReadAviClip(BuildAvi(recipe)).frameIntervalUs, c.expectedUs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, FrameInterval, testing::ValuesIn(kIntervalCases),
@@ -342,28 +342,28 @@ struct BrokenCase {
     QByteArray file;
 };
 
-ClipSpec ValidSpec()
+ClipRecipe ValidSpec()
 {
-    ClipSpec spec;
-    spec.frames = {QByteArray(8, '\1')};
-    return spec;
+    ClipRecipe recipe;
+    recipe.frames = {QByteArray(8, '\1')};
+    return recipe;
 }
 
-QByteArray WithSpec(void (*change)(ClipSpec&))
+QByteArray WithSpec(void (*change)(ClipRecipe&))
 {
-    ClipSpec spec = ValidSpec();
-    change(spec);
-    return BuildAvi(spec);
+    ClipRecipe recipe = ValidSpec();
+    change(recipe);
+    return BuildAvi(recipe);
 }
 
 QByteArray Rle8File(std::initializer_list<int> frame)
 {
-    ClipSpec spec;
-    spec.width = 4;
-    spec.height = 3;
-    spec.compression = 1;
-    spec.frames = {Bytes(frame)};
-    return BuildAvi(spec);
+    ClipRecipe recipe;
+    recipe.width = 4;
+    recipe.height = 3;
+    recipe.compression = 1;
+    recipe.frames = {Bytes(frame)};
+    return BuildAvi(recipe);
 }
 
 QByteArray WithMovie(const QByteArray& movie)
@@ -373,11 +373,11 @@ QByteArray WithMovie(const QByteArray& movie)
 
 QByteArray ManyFrames(int count)
 {
-    ClipSpec spec;
-    spec.width = 1;
-    spec.height = 1;
-    spec.frames.assign(count, QByteArray(4, '\1'));
-    return BuildAvi(spec);
+    ClipRecipe recipe;
+    recipe.width = 1;
+    recipe.height = 1;
+    recipe.frames.assign(count, QByteArray(4, '\1'));
+    return BuildAvi(recipe);
 }
 
 const BrokenCase kBrokenCases[] = {
@@ -407,20 +407,20 @@ const BrokenCase kBrokenCases[] = {
     {"NoMovieList", Riff(HeaderList(ValidSpec()))},
     {"NoFrames", WithMovie(QByteArray())},
     {"OnlyOtherStreamsFrames", WithMovie(Chunk("01dc", QByteArray(8, '\1')))},
-    {"ZeroWidth", WithSpec([](ClipSpec& s) { s.width = 0; })},
-    {"NegativeWidth", WithSpec([](ClipSpec& s) { s.width = -3; })},
-    {"ZeroHeight", WithSpec([](ClipSpec& s) { s.height = 0; })},
-    {"WidthTooLarge", WithSpec([](ClipSpec& s) { s.width = 4097; })},
-    {"MostNegativeHeight", WithSpec([](ClipSpec& s) { s.height = std::numeric_limits<qint32>::min(); })},
-    {"FourBitPixels", WithSpec([](ClipSpec& s) { s.bitCount = 4; })},
-    {"Rle4", WithSpec([](ClipSpec& s) { s.compression = 2; })},
-    {"Bitfields", WithSpec([](ClipSpec& s) { s.bitCount = 16; s.compression = 3; })},
-    {"TopDownRle8", WithSpec([](ClipSpec& s) { s.compression = 1; s.height = -2; })},
-    {"PaletteOfMoreThan256", WithSpec([](ClipSpec& s) { s.palette.assign(257, 0); })},
-    {"PaletteMissing", WithSpec([](ClipSpec& s) { s.palette.clear(); })},
-    {"FrameTooSmallForItsRows", WithSpec([](ClipSpec& s) { s.frames = {QByteArray(7, '\1')}; })},
-    {"Rgb24FrameWithoutRowPadding", WithSpec([](ClipSpec& s) { s.bitCount = 24; s.frames = {QByteArray(18, '\1')}; })},
-    {"SecondFrameTooSmall", WithSpec([](ClipSpec& s) { s.frames.push_back(QByteArray(4, '\1')); })},
+    {"ZeroWidth", WithSpec([](ClipRecipe& s) { s.width = 0; })},
+    {"NegativeWidth", WithSpec([](ClipRecipe& s) { s.width = -3; })},
+    {"ZeroHeight", WithSpec([](ClipRecipe& s) { s.height = 0; })},
+    {"WidthTooLarge", WithSpec([](ClipRecipe& s) { s.width = 4097; })},
+    {"MostNegativeHeight", WithSpec([](ClipRecipe& s) { s.height = std::numeric_limits<qint32>::min(); })},
+    {"FourBitPixels", WithSpec([](ClipRecipe& s) { s.bitCount = 4; })},
+    {"Rle4", WithSpec([](ClipRecipe& s) { s.compression = 2; })},
+    {"Bitfields", WithSpec([](ClipRecipe& s) { s.bitCount = 16; s.compression = 3; })},
+    {"TopDownRle8", WithSpec([](ClipRecipe& s) { s.compression = 1; s.height = -2; })},
+    {"PaletteOfMoreThan256", WithSpec([](ClipRecipe& s) { s.palette.assign(257, 0); })},
+    {"PaletteMissing", WithSpec([](ClipRecipe& s) { s.palette.clear(); })},
+    {"FrameTooSmallForItsRows", WithSpec([](ClipRecipe& s) { s.frames = {QByteArray(7, '\1')}; })},
+    {"Rgb24FrameWithoutRowPadding", WithSpec([](ClipRecipe& s) { s.bitCount = 24; s.frames = {QByteArray(18, '\1')}; })},
+    {"SecondFrameTooSmall", WithSpec([](ClipRecipe& s) { s.frames.push_back(QByteArray(4, '\1')); })},
     {"Rle8RunPastTheRow", Rle8File({5, 1})},
     {"Rle8RunAfterEarlierPixelsPastTheRow", Rle8File({3, 1, 2, 1})},
     {"Rle8AbsoluteRunPastTheRow", Rle8File({0, 5, 1, 1, 1, 1, 1, 0})},
@@ -433,12 +433,12 @@ const BrokenCase kBrokenCases[] = {
     {"Rle8AbsoluteRunCutShort", Rle8File({0, 3, 1, 2})},
     {"Rle8AbsoluteRunWithoutItsPad", Rle8File({0, 3, 1, 2, 3})},
     {"Rle8PixelsOverTheClipLimit", [] {
-         ClipSpec spec;
-         spec.width = 4096;
-         spec.height = 4096;
-         spec.compression = 1;
-         spec.frames = {Bytes({0, 1}), Bytes({0, 1})};
-         return BuildAvi(spec);
+         ClipRecipe recipe;
+         recipe.width = 4096;
+         recipe.height = 4096;
+         recipe.compression = 1;
+         recipe.frames = {Bytes({0, 1}), Bytes({0, 1})};
+         return BuildAvi(recipe);
      }()},
     {"TooManyFrames", ManyFrames(65537)},
 };
@@ -455,9 +455,9 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, testing::ValuesIn(kBrokenCases),
 
 TEST(BrokenFile, EveryCutBeforeTheEndOfTheMovieFails)
 {
-    ClipSpec spec = ValidSpec();
-    spec.frames.push_back(QByteArray(8, '\2'));
-    const QByteArray file = Riff(HeaderList(spec) + List("movi", FrameChunks(spec)));
+    ClipRecipe recipe = ValidSpec();
+    recipe.frames.push_back(QByteArray(8, '\2'));
+    const QByteArray file = Riff(HeaderList(recipe) + List("movi", FrameChunks(recipe)));
     ASSERT_NO_THROW(ReadAviClip(file));
     for (qsizetype length = 0; length < file.size(); ++length) {
         SCOPED_TRACE(length);
@@ -473,12 +473,12 @@ TEST(BrokenFile, EveryCutBeforeTheEndOfTheMovieFails)
 TEST(ClipLimits, AcceptsTheLargestFrameAndTheMostFrames)
 {
     EXPECT_EQ(ReadAviClip(ManyFrames(65536)).frames.size(), 65536u);
-    ClipSpec spec;
-    spec.width = 4096;
-    spec.height = 4096;
-    spec.compression = 1;
-    spec.frames = {Bytes({0, 1})};
-    EXPECT_EQ(ReadAviClip(BuildAvi(spec)).frames.at(0).size(), 4096u * 4096u);
+    ClipRecipe recipe;
+    recipe.width = 4096;
+    recipe.height = 4096;
+    recipe.compression = 1;
+    recipe.frames = {Bytes({0, 1})};
+    EXPECT_EQ(ReadAviClip(BuildAvi(recipe)).frames.at(0).size(), 4096u * 4096u);
 }
 
 // --- Files on disk. -------------------------------------------------------------------------------

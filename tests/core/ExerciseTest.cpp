@@ -28,11 +28,11 @@ TEST(CharSets, HoldExactlyTheExerciseCharacters)
     EXPECT_EQ(s.SpecChars[16], QLatin1Char('%'));
     EXPECT_EQ(s.SpecChars[32], QLatin1Char('%'));
     const QString rus(s.RusChars.data(), 63);
-    const QString spec(s.SpecChars.data(), 38);
+    const QString special(s.SpecChars.data(), 38);
     for (const QChar capital : QStringLiteral("ЪЫЬ"))
         EXPECT_FALSE(rus.contains(capital)) << QString(capital).toStdString();
     for (const QChar absent : QStringLiteral("'_|<>"))
-        EXPECT_FALSE(spec.contains(absent)) << QString(absent).toStdString();
+        EXPECT_FALSE(special.contains(absent)) << QString(absent).toStdString();
 }
 
 struct ModeCase {
@@ -66,7 +66,7 @@ TEST_P(ModeDraws, EveryCharacterComesFromTheModesSet)
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeDraws,
                          testing::Values(ModeCase{RadioButton1, CharSets::Lat}, ModeCase{RadioButton2, CharSets::Rus},
-                                         ModeCase{RadioButton3, CharSets::Spec}));
+                                         ModeCase{RadioButton3, CharSets::Special}));
 
 // In the mixed mode a position picks its set first (1/3 each), then a character of it: each Latin
 // letter comes with probability 1/156, each Russian one 1/189, each special one 1/114 (% 2/114).
@@ -87,7 +87,7 @@ TEST(MixedMode, CharacterFrequenciesFollowTheTwoStepDraw)
         probability[c] += 1.0 / 156;
     for (const char16_t c : CharSets::Rus)
         probability[c] += 1.0 / 189;
-    for (const char16_t c : CharSets::Spec)
+    for (const char16_t c : CharSets::Special)
         probability[c] += 1.0 / 114;
     const double draws = exercises * ExerciseLength;
     double chiSquare = 0;

@@ -106,7 +106,7 @@ TEST(KeyMap, HoldsTheVisibleAsciiButTheApostropheTheRussianLettersAndTheNumeroSi
 
 TEST(KeyMap, KnowsEveryCharacterOfTheExercises)
 {
-    for (const std::u16string_view set : {CharSets::Lat, CharSets::Rus, CharSets::Spec}) {
+    for (const std::u16string_view set : {CharSets::Lat, CharSets::Rus, CharSets::Special}) {
         for (const char16_t c : set)
             EXPECT_TRUE(KeyMap::find(QChar(c))) << utf8(QChar(c));
     }

@@ -9,15 +9,15 @@ FakeWindows::FakeWindows()
     for (const FormSpec* form : {&Form1Layout(), &Form2Layout()}) {
         formVisible_[form->form.form] = form->visibleAtStart;
         focusRequests_[form->form.form] = 0;
-        for (const ControlSpec& spec : form->controls) {
-            Control& c = controls_[{spec.ref.form, std::string(spec.ref.name)}];
-            c.spec = &spec;
-            c.text = QString::fromUtf8(spec.caption);
-            c.visible = !spec.has(ControlFlag::Hidden);
-            c.left = spec.geometry.left;
-            c.top = spec.geometry.top;
-            c.timerEnabled = spec.has(ControlFlag::Enabled);
-            c.interval = spec.interval;
+        for (const ControlSpec& row : form->controls) {
+            Control& c = controls_[{row.ref.form, std::string(row.ref.name)}];
+            c.row = &row;
+            c.text = QString::fromUtf8(row.caption);
+            c.visible = !row.has(ControlFlag::Hidden);
+            c.left = row.geometry.left;
+            c.top = row.geometry.top;
+            c.timerEnabled = row.has(ControlFlag::Enabled);
+            c.interval = row.interval;
         }
     }
 }
@@ -45,15 +45,15 @@ void FakeWindows::send(ControlRef control, FormEvent event, QChar key)
 void FakeWindows::click(ControlRef ref)
 {
     Control& clicked = at(ref);
-    if (clicked.spec->kind != ControlKind::RadioButton) {
+    if (clicked.row->kind != ControlKind::RadioButton) {
         send(ref, FormEvent::Click);
         return;
     }
     if (clicked.checked)
         return;
     for (auto& [key, other] : controls_) {
-        if (key.first == ref.form && other.spec->kind == ControlKind::RadioButton
-            && other.spec->parent == clicked.spec->parent)
+        if (key.first == ref.form && other.row->kind == ControlKind::RadioButton
+            && other.row->parent == clicked.row->parent)
             other.checked = false;
     }
     clicked.checked = true;

@@ -16,7 +16,7 @@
 class FakeWindows : public WindowOps {
 public:
     struct Control {
-        const ControlSpec* spec = nullptr;
+        const ControlSpec* row = nullptr;
         QString text;
         bool visible = true;
         bool enabled = true;

@@ -84,15 +84,15 @@ TEST_F(RealWindows, WindowsHaveTheirClientSizesAndFrames)
 TEST_F(RealWindows, ControlsStandWhereTheLayoutsPutThem)
 {
     for (const FormSpec* layout : {&Form1Layout(), &Form2Layout()}) {
-        for (const ControlSpec& spec : layout->controls) {
-            if (spec.kind == ControlKind::Timer)
+        for (const ControlSpec& row : layout->controls) {
+            if (row.kind == ControlKind::Timer)
                 continue;
-            const QRect geometry = w(spec.ref)->geometry();
-            const Geometry& g = spec.geometry;
-            EXPECT_EQ(geometry.topLeft(), QPoint(g.left, g.top)) << spec.ref.name;
+            const QRect geometry = w(row.ref)->geometry();
+            const Geometry& g = row.geometry;
+            EXPECT_EQ(geometry.topLeft(), QPoint(g.left, g.top)) << row.ref.name;
             // Labels take their text's size; the clip player takes its clip's.
-            if (spec.kind != ControlKind::Label && spec.kind != ControlKind::ClipPlayer) {
-                EXPECT_EQ(geometry.size(), QSize(g.width, g.height)) << spec.ref.name;
+            if (row.kind != ControlKind::Label && row.kind != ControlKind::ClipPlayer) {
+                EXPECT_EQ(geometry.size(), QSize(g.width, g.height)) << row.ref.name;
             }
         }
     }
