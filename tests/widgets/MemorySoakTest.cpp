@@ -1,11 +1,11 @@
 #include "FormControls.h"
 #include "Program.h"
 #include "QtWindows.h"
+#include "RealProgram.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -39,21 +39,10 @@ qint64 residentKiB()
 
 // The whole program on the real windows, played by a learner who types every exercise without
 // a fault and closes each result box as soon as it opens.
-class MemorySoak : public testing::Test {
+class MemorySoak : public testing::Test, protected RealProgram {
 protected:
-    MemorySoak()
-        : program(windows, Program::Environment{TrainerSeams{QLocale(QLocale::Russian, QLocale::Russia),
-                                                             [this] { return ++seed; }, {}},
-                                                [this] { return directory.path(); }})
+    MemorySoak() : RealProgram([this] { return ++seed; })
     {
-        QFile help(directory.filePath(QStringLiteral("help.txt")));
-        if (help.open(QIODevice::WriteOnly))
-            help.write("#1\r\n#2\r\n#3\r\n#4\r\n#5\r\n#6\r\n#7\r\n#8\r\n");
-        program.state.DataDir = directory.path() + QLatin1Char('/');
-        windows.setRoute([this](ControlRef c, FormEvent e, QChar k) { program.handle(c, e, k); });
-        windows.build(Form1Layout());
-        windows.build(Form2Layout());
-        windows.showStartWindows();
         // Runs only inside a box's own event loop: nothing else here spins one.
         boxCloser.setInterval(0);
         QObject::connect(&boxCloser, &QTimer::timeout, [this] { closeBox(); });
@@ -85,10 +74,7 @@ protected:
         }
     }
 
-    QTemporaryDir directory;
-    QtWindows windows;
     quint64 seed = 0;
-    Program program;
     QTimer boxCloser;
     int resultBoxes = 0;
     QStringList errorBoxes;

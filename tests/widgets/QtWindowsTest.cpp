@@ -2,13 +2,12 @@
 #include "Program.h"
 #include "ProgramTitle.h"
 #include "QtWindows.h"
+#include "RealProgram.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -21,25 +20,9 @@ using Form1Controls::Memo1;
 using Form1Controls::RadioButton1;
 using Form1Controls::SpeedButton1;
 
-// The real windows and the whole program on them, with Russian number formats and a help file
-// that has every text, so no box blocks the test. The creation handler is not run: there is no
-// clip to open.
-class RealWindows : public testing::Test {
+class RealWindows : public testing::Test, protected RealProgram {
 protected:
-    RealWindows()
-        : program(windows, Program::Environment{TrainerSeams{QLocale(QLocale::Russian, QLocale::Russia), [] { return 7ull; }, {}},
-                                                [this] { return directory.path(); }})
-    {
-        QFile help(directory.filePath(QStringLiteral("help.txt")));
-        if (help.open(QIODevice::WriteOnly))
-            help.write("#1\r\n#2\r\n#3\r\n#4\r\n#5\r\n#6\r\n#7\r\n#8\r\n");
-        program.state.DataDir = directory.path() + QLatin1Char('/');
-        windows.setRoute([this](ControlRef c, FormEvent e, QChar k) { program.handle(c, e, k); });
-        windows.build(Form1Layout());
-        windows.build(Form2Layout());
-        windows.showStartWindows();
-        QApplication::setActiveWindow(windows.window(FormId::Form1));
-    }
+    RealWindows() : RealProgram([] { return 7ull; }) { QApplication::setActiveWindow(windows.window(FormId::Form1)); }
 
     QWidget* w(ControlRef control) const { return windows.widget(control); }
 
@@ -54,10 +37,6 @@ protected:
     {
         QTest::sendKeyEvent(QTest::Press, windows.window(FormId::Form2), key, text, Qt::NoModifier);
     }
-
-    QTemporaryDir directory;
-    QtWindows windows;
-    Program program;
 };
 
 TEST_F(RealWindows, WindowsHaveTheirClientSizesAndFrames)
