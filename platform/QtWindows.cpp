@@ -81,15 +81,15 @@ void QtWindows::build(const FormSpec& layout)
 {
     QWidget* window = CreateWindow(layout);
     windows_[layout.form.form] = window;
-    add(layout.form, nullptr, window);
-    watch(window, layout.form);
+    add(layout.form, window);
+    watch(window, {layout.form, nullptr});
     for (const ControlSpec& row : layout.controls) {
         QWidget* parent = row.parent.empty() ? window : as<QWidget>(find({layout.form.form, row.parent}));
         QObject* object = CreateControl(row, parent);
-        add(row.ref, &row, object);
+        add(row.ref, object);
         bindSignals(row, object);
         if (auto* widget = qobject_cast<QWidget*>(object))
-            watch(widget, row.ref);
+            watch(widget, {row.ref, &row});
     }
     ApplyAccessibility(layout.form.form, [this](ControlRef control) { return widget(control); });
     centreOnScreen(window);
@@ -103,22 +103,22 @@ void QtWindows::showStartWindows()
     }
 }
 
-void QtWindows::add(ControlRef control, const ControlSpec* row, QObject* object)
+void QtWindows::add(ControlRef control, QObject* object)
 {
     object->setObjectName(QString::fromLatin1(control.name.data(), qsizetype(control.name.size())));
-    entries_[{control.form, std::string(control.name)}] = {row, object};
+    objects_[{control.form, std::string(control.name)}] = object;
 }
 
 // Every widget reports its own mouse moves and keeps them from its parent, so a move over a label
 // is the label's, not its group box's.
-void QtWindows::watch(QWidget* widget, ControlRef control)
+void QtWindows::watch(QWidget* widget, const Watched& watched)
 {
     widget->installEventFilter(this);
     widget->setMouseTracking(true);
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    watched_.insert_or_assign(widget, control);
+    watched_.insert_or_assign(widget, watched);
     if (auto* scrolling = qobject_cast<QAbstractScrollArea*>(widget))
-        watch(scrolling->viewport(), control);
+        watch(scrolling->viewport(), watched);
 }
 
 void QtWindows::bindSignals(const ControlSpec& row, QObject* object)
@@ -142,9 +142,7 @@ bool QtWindows::eventFilter(QObject* watched, QEvent* event)
     const auto found = watched_.find(watched);
     if (found == watched_.end())
         return false;
-    const ControlRef control = found->second;
-    const auto entry = entries_.find({control.form, std::string(control.name)});
-    const ControlSpec* row = entry == entries_.end() ? nullptr : entry->second.row;
+    const auto [control, row] = found->second;
     switch (event->type()) {
     case QEvent::KeyPress:
         return routeKeyPress(control, static_cast<QWidget*>(watched), event);
@@ -194,10 +192,10 @@ bool QtWindows::routeMouse(ControlRef control, const ControlSpec* row, QEvent* e
 
 QObject* QtWindows::find(ControlRef control) const
 {
-    const auto found = entries_.find({control.form, std::string(control.name)});
-    if (found == entries_.end())
+    const auto found = objects_.find({control.form, std::string(control.name)});
+    if (found == objects_.end())
         throw std::logic_error("no control " + std::string(control.name));
-    return found->second.object;
+    return found->second;
 }
 
 QWidget* QtWindows::window(FormId form) const

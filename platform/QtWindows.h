@@ -54,20 +54,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Entry {
-        const ControlSpec* row = nullptr;  // null for a window
-        QObject* object = nullptr;
+    struct Watched {
+        ControlRef control;
+        const ControlSpec* row;  // null for a window
     };
 
     QObject* find(ControlRef control) const;
-    void add(ControlRef control, const ControlSpec* row, QObject* object);
-    void watch(QWidget* widget, ControlRef control);
+    void add(ControlRef control, QObject* object);
+    void watch(QWidget* widget, const Watched& watched);
     void bindSignals(const ControlSpec& row, QObject* object);
     bool routeKeyPress(ControlRef control, QWidget* widget, QEvent* event);
     bool routeMouse(ControlRef control, const ControlSpec* row, QEvent* event);
 
     Route route_ = [](ControlRef, FormEvent, QChar) {};
-    std::map<std::pair<FormId, std::string>, Entry> entries_;
-    std::map<QObject*, ControlRef> watched_;
+    std::map<std::pair<FormId, std::string>, QObject*> objects_;
+    std::map<QObject*, Watched> watched_;
     std::map<FormId, QWidget*> windows_;
 };
