@@ -1,0 +1,41 @@
+#include "FormControls.h"
+#include "TestProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Form2Controls;
+
+// The character display greys out under the mouse so it cannot be clicked into; moves over the bare
+// window, the keyboard picture or a group box restore it; labels, bevels and the marker change nothing.
+TEST(FocusGuard, MouseMovesGreyTheDisplayAndRestoreIt)
+{
+    TestProgram t;
+    t.create();
+    t.start(Form1Controls::RadioButton1);
+    const auto enabled = [&] { return t.windows.control(Edit1).enabled; };
+
+    for (const ControlRef restoring : {Form2, Image1, GroupBox1, GroupBox2}) {
+        t.windows.moveMouse(Edit1);
+        EXPECT_FALSE(enabled());
+        for (const ControlRef neutral : {Label8, Label10, Bevel1, Image2, Label11})
+            t.windows.moveMouse(neutral);
+        EXPECT_FALSE(enabled()) << "after moves over labels, bevels and the marker";
+        t.windows.moveMouse(restoring);
+        EXPECT_TRUE(enabled()) << restoring.name;
+    }
+}
+
+TEST(FocusGuard, ReleasingTheMouseOverTheDisplayAsksTheWindowForTheFocus)
+{
+    TestProgram t;
+    t.create();
+    t.start(Form1Controls::RadioButton2);
+    t.windows.releaseMouse(Edit1);
+    EXPECT_EQ(t.windows.focusRequests(FormId::Form2), 1);
+    t.windows.releaseMouse(GroupBox1);
+    EXPECT_EQ(t.windows.focusRequests(FormId::Form2), 1);
+}
+
+}  // namespace
