@@ -2,7 +2,6 @@
 #include "LogRecords.h"
 #include "TestProgram.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -39,12 +38,6 @@ constexpr CodeUnits keyKinds[] = {
 constexpr ControlRef modeButtons[] = {Form1Controls::RadioButton1, Form1Controls::RadioButton2,
                                       Form1Controls::RadioButton3, Form1Controls::RadioButton4};
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A learner hammering the program: random keys of every kind into the exercise window, the
 // program's timers firing in between (inside the result box too, as its nested event loop lets
 // them), now and then the exercise window closed, and a new exercise in a random mode whenever
@@ -53,9 +46,7 @@ class KeyStorm : public testing::Test {
 protected:
     KeyStorm()
     {
-        t.writeHelpFile({QStringLiteral("#1"), QStringLiteral("2.0"), QStringLiteral("1.8"), QStringLiteral("1.6"),
-                         QStringLiteral("1.4"), QStringLiteral("1.2"), QStringLiteral("1.0"), QStringLiteral("0.9"),
-                         QStringLiteral("0.8"), QStringLiteral("0.7"), QStringLiteral("0.6"), QStringLiteral("#2"),
+        t.writeHelpFile(TestProgram::exampleLimits() + QStringList{QStringLiteral("#2"),
                          QStringLiteral("a"), QStringLiteral("#3"), QStringLiteral("b"), QStringLiteral("#4"),
                          QStringLiteral("c"), QStringLiteral("#5"), QStringLiteral("d"), QStringLiteral("#6"),
                          QStringLiteral("e"), QStringLiteral("#7"), QStringLiteral("f"), QStringLiteral("#8"),
@@ -187,7 +178,7 @@ TEST_F(KeyStorm, EveryExerciseTakesFifteenKeysCountsItsErrorsAndLogsOneRecord)
     RecordProperty("abandoned", abandoned);
     EXPECT_GT(abandoned, 0) << "the storm never closed an exercise";
 
-    const auto records = ReadLogRecords(readAll(t.workDir() + QStringLiteral("/Rezyltat.txt")));
+    const auto records = ReadLogRecords(t.log());
     ASSERT_TRUE(records) << "the log holds a broken record";
     ASSERT_EQ(records->size(), qsizetype(finishedErrors.size()));
     int graded = 0;

@@ -37,26 +37,18 @@ constexpr LoggedCase loggedCases[] = {
     {RadioButton3, 15, 15, "0,1", "Результат не засчитан."},
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Thousands of exercises in a row, each leaving one record, with spells during which the log
 // cannot be written. Every record written is known, so the whole file is checked at the end.
 class LogSoak : public testing::Test {
 protected:
     LogSoak()
     {
-        t.writeHelpFile({QStringLiteral("#1"), QStringLiteral("2.0"), QStringLiteral("1.8"), QStringLiteral("1.6"),
-                         QStringLiteral("1.4"), QStringLiteral("1.2"), QStringLiteral("1.0"), QStringLiteral("0.9"),
-                         QStringLiteral("0.8"), QStringLiteral("0.7"), QStringLiteral("0.6")});
+        t.writeHelpFile(TestProgram::exampleLimits());
         t.create();
         t.windows.errors.clear();  // the missing clip's box
     }
 
-    QString logPath() const { return t.workDir() + QStringLiteral("/Rezyltat.txt"); }
+    QString logPath() const { return t.logPath(); }
     QString asidePath() const { return t.workDir() + QStringLiteral("/Rezyltat.aside"); }
 
     // Runs one exercise to its end and returns the record it should leave.
@@ -134,12 +126,12 @@ protected:
     // stay byte for byte as they were.
     void failFor(const Failure& failure, int exercises)
     {
-        const QByteArray before = readAll(logPath());
+        const QByteArray before = t.log();
         (this->*failure.begin)();
         for (int i = 0; i < exercises && !HasFatalFailure(); ++i)
             exercise(sameCase());
         (this->*failure.end)();
-        const QByteArray after = readAll(logPath());
+        const QByteArray after = t.log();
         ASSERT_TRUE(after == before) << failure.name << ": " << before.size() << " bytes before, " << after.size()
                                      << " after";
         ASSERT_TRUE(t.windows.errors.isEmpty()) << failure.name << ": " << t.windows.errors.front().toStdString();
@@ -167,7 +159,7 @@ TEST_F(LogSoak, TenThousandRecordsStayWholeThroughFailuresToWrite)
         return;
     RecordProperty("failures", failed);
 
-    const auto records = ReadLogRecords(readAll(logPath()));
+    const auto records = ReadLogRecords(t.log());
     ASSERT_TRUE(records) << "the log holds a broken record";
     ASSERT_EQ(records->size(), LoggedExercises);
     for (qsizetype i = 0; i < records->size(); ++i)

@@ -16,12 +16,6 @@ namespace {
 using Form1Controls::RadioButton1;
 using Form1Controls::RadioButton4;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray cp1251(const char* utf8)
 {
     return AnsiText::Encode(QString::fromUtf8(utf8));
@@ -30,14 +24,10 @@ QByteArray cp1251(const char* utf8)
 struct LoggedProgram : TestProgram {
     LoggedProgram()
     {
-        writeHelpFile({QStringLiteral("#1"), QStringLiteral("2.0"), QStringLiteral("1.8"), QStringLiteral("1.6"),
-                       QStringLiteral("1.4"), QStringLiteral("1.2"), QStringLiteral("1.0"), QStringLiteral("0.9"),
-                       QStringLiteral("0.8"), QStringLiteral("0.7"), QStringLiteral("0.6")});
+        writeHelpFile(exampleLimits());
         create();
         windows.errors.clear();  // the missing clip's box
     }
-    QString logPath() const { return workDir() + QStringLiteral("/Rezyltat.txt"); }
-    QByteArray log() const { return readAll(logPath()); }
 
     void exercise(ControlRef mode, int ticks, int errors)
     {

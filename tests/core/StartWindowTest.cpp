@@ -9,10 +9,8 @@ namespace {
 
 using namespace Form1Controls;
 
-const QStringList helpLines{
-    QStringLiteral("#1"), QStringLiteral("2.0"), QStringLiteral("1.8"), QStringLiteral("1.6"), QStringLiteral("1.4"),
-    QStringLiteral("1.2"), QStringLiteral("1.0"), QStringLiteral("0.9"), QStringLiteral("0.8"), QStringLiteral("0.7"),
-    QStringLiteral("0.6"), QStringLiteral("#2"), QStringLiteral("Первая подсказка"), QStringLiteral("#3"),
+const QStringList helpLines = TestProgram::exampleLimits() + QStringList{
+    QStringLiteral("#2"), QStringLiteral("Первая подсказка"), QStringLiteral("#3"),
     QStringLiteral("Вторая подсказка"), QStringLiteral("#4"), QStringLiteral("Латиница"), QStringLiteral("#5"),
     QStringLiteral("Кириллица"), QStringLiteral("#6"), QStringLiteral("Знаки"), QStringLiteral("#7"),
     QStringLiteral("Смесь"), QStringLiteral("#8"), QStringLiteral("Выберите режим")};

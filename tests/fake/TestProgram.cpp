@@ -54,3 +54,16 @@ void TestProgram::writeFile(const QString& name, const QStringList& lines) const
     for (const QString& line : lines)
         file.write(AnsiText::Encode(line + QStringLiteral("\r\n")));
 }
+
+QStringList TestProgram::exampleLimits()
+{
+    return {QStringLiteral("#1"), QStringLiteral("2.0"), QStringLiteral("1.8"), QStringLiteral("1.6"),
+            QStringLiteral("1.4"), QStringLiteral("1.2"), QStringLiteral("1.0"), QStringLiteral("0.9"),
+            QStringLiteral("0.8"), QStringLiteral("0.7"), QStringLiteral("0.6")};
+}
+
+QByteArray TestProgram::log() const
+{
+    QFile file(logPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -22,6 +22,12 @@ struct TestProgram {
     // Writes a file into the working directory, in Windows-1251 with CR LF line ends.
     void writeFile(const QString& name, const QStringList& lines) const;
     void writeHelpFile(const QStringList& lines) const { writeFile(QStringLiteral("help.txt"), lines); }
+    // The "#1" section of a help file with the limits 2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6.
+    static QStringList exampleLimits();
+
+    // The results log in the working directory, and its bytes (none when it cannot be read).
+    QString logPath() const { return directory.filePath(QStringLiteral("Rezyltat.txt")); }
+    QByteArray log() const;
 
     QString workDir() const { return directory.path(); }
     QString shown() const { return windows.text({FormId::Form2, "Edit1"}); }
