@@ -18,15 +18,15 @@ struct EventBinding {
     std::variant<void (Form::*)(), void (Form::*)(QChar)> handler;
 };
 
-// Runs the handler bound to the event, if any; returns whether one ran.
+// Runs the handler bound to the event, if any.
 template <class Form>
-bool RunHandler(Form& form, std::span<const EventBinding<Form>> bindings, std::string_view control,
+void RunHandler(Form& form, std::span<const EventBinding<Form>> bindings, std::string_view control,
                 FormEvent event, QChar key)
 {
     const auto found = std::ranges::find_if(
         bindings, [&](const EventBinding<Form>& b) { return b.event == event && b.control == control; });
     if (found == bindings.end())
-        return false;
+        return;
     std::visit(
         [&](auto handler) {
             if constexpr (std::is_invocable_v<decltype(handler), Form&, QChar>)
@@ -35,5 +35,4 @@ bool RunHandler(Form& form, std::span<const EventBinding<Form>> bindings, std::s
                 (form.*handler)();
         },
         found->handler);
-    return true;
 }

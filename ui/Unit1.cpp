@@ -157,7 +157,7 @@ void TForm1::Image1DblClick()
     ops_.showMessage(QStringLiteral("Пальцебег, клавиатурный тренажёр.\rНаписан командой разработчиков Пальцебега в 2026 году."));
 }
 
-bool TForm1::handle(std::string_view control, FormEvent event, QChar key)
+void TForm1::handle(std::string_view control, FormEvent event, QChar key)
 {
     static constexpr EventBinding<TForm1> bindings[] = {
         {Form1.name, FormEvent::Create, &TForm1::FormCreate},
@@ -175,5 +175,5 @@ bool TForm1::handle(std::string_view control, FormEvent event, QChar key)
         {RadioButton4.name, FormEvent::KeyPress, &TForm1::RadioButton4KeyPress},
         {Image1.name, FormEvent::DblClick, &TForm1::Image1DblClick},
     };
-    return RunHandler<TForm1>(*this, bindings, control, event, key);
+    RunHandler<TForm1>(*this, bindings, control, event, key);
 }

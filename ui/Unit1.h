@@ -29,7 +29,7 @@ public:
     void RadioButton4KeyPress(QChar key);
     void Image1DblClick();
 
-    bool handle(std::string_view control, FormEvent event, QChar key);
+    void handle(std::string_view control, FormEvent event, QChar key);
 
 private:
     HelpFile helpFile() const;

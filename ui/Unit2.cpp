@@ -80,7 +80,7 @@ void TForm2::GroupBox2MouseMove()
     enableDisplay();
 }
 
-bool TForm2::handle(std::string_view control, FormEvent event, QChar key)
+void TForm2::handle(std::string_view control, FormEvent event, QChar key)
 {
     static constexpr EventBinding<TForm2> bindings[] = {
         {Timer1.name, FormEvent::Timer, &TForm2::Timer1Timer},
@@ -93,5 +93,5 @@ bool TForm2::handle(std::string_view control, FormEvent event, QChar key)
         {GroupBox1.name, FormEvent::MouseMove, &TForm2::GroupBox1MouseMove},
         {GroupBox2.name, FormEvent::MouseMove, &TForm2::GroupBox2MouseMove},
     };
-    return RunHandler<TForm2>(*this, bindings, control, event, key);
+    RunHandler<TForm2>(*this, bindings, control, event, key);
 }

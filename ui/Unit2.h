@@ -18,7 +18,7 @@ public:
     void GroupBox1MouseMove();
     void GroupBox2MouseMove();
 
-    bool handle(std::string_view control, FormEvent event, QChar key);
+    void handle(std::string_view control, FormEvent event, QChar key);
 
 private:
     void enableDisplay();
