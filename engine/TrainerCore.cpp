@@ -127,7 +127,7 @@ void TrainerCore::FinishExercise()
 {
     ops_.setTimerEnabled(Form2Controls::Timer1, false);
     // The grade is taken from the average the last key left, ElapsedTime / ExerciseLength: the
-    // average the learner was shown, not a fifteen-sixteenths of it.
+    // average the learner was shown, not fifteen sixteenths of it.
     state_.Grade = computeGrade();
     ops_.showMessage(resultMessage());
     ops_.showForm(FormId::Form1);
