@@ -15,3 +15,17 @@ start_xvfb() {
     rm -f "$fifo"
     export DISPLAY=":$number"
 }
+
+# map_russian_letters: gives every Russian letter a key of its own in the private server (small
+# letter, capital with Shift) on keycodes the tests never press. Without it xdotool types such a
+# letter by mapping a spare key for a moment, and a program that reads the key press only after
+# the mapping is gone gets no character at all.
+map_russian_letters() {
+    local keycode=215 small expressions=()
+    for small in $(seq $((0x430)) $((0x44f))) $((0x451)); do
+        local capital=$((small < 0x450 ? small - 0x20 : small - 0x50))
+        expressions+=(-e "$(printf 'keycode %d = U%04X U%04X' $keycode "$small" "$capital")")
+        keycode=$((keycode + 1))
+    done
+    xmodmap "${expressions[@]}"
+}

@@ -10,7 +10,8 @@ namespace F1 = Form1Controls;
 namespace F2 = Form2Controls;
 
 // Captions and figures keep their own text as their name: the reader speaks "14", the character,
-// the time. Static captions ("Осталось:", "сек.") and bevels need nothing here.
+// the time. Static captions ("Осталось:", "сек.") and bevels need nothing here. START keeps its
+// name while its caption blinks, so a reader on the button is not told a new name five times a second.
 constexpr std::array texts{
     AccessibleText{F1::Form1, "", "Выбор упражнения"},
     AccessibleText{F1::Image1, "Пальцебег", "Название программы", AccessibleRole::Picture},
@@ -21,7 +22,7 @@ constexpr std::array texts{
     AccessibleText{F1::RadioButton3, "", "Упражнение из цифр и специальных символов"},
     AccessibleText{F1::RadioButton4, "", "Упражнение из букв и символов вперемешку, с оценкой"},
     AccessibleText{F1::Memo1, "Подсказка", "Подсказка к выбранному режиму"},
-    AccessibleText{F1::SpeedButton1, "", "Начать упражнение"},
+    AccessibleText{F1::SpeedButton1, "СТАРТ", "Начать упражнение"},
 
     AccessibleText{F2::Form2, "", "Упражнение: наберите показанный символ"},
     AccessibleText{F2::Image1, "Клавиатура", "Клавиатура, на которой рамка показывает клавишу для набора",

@@ -94,14 +94,14 @@ def wait_for(what, probe, timeout=TIMEOUT):
 
 
 def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+    """The children still there: one may go away while they are counted and read."""
+    return [child for child in (node.get_child_at_index(i) for i in range(node.get_child_count())) if child]
 
 
 def descendants(node):
     for child in children(node):
-        if child is not None:
-            yield child
-            yield from descendants(child)
+        yield child
+        yield from descendants(child)
 
 
 def showing(node):
@@ -115,6 +115,7 @@ class Events:
 
     def __init__(self):
         self.seen = []
+        self.unread = Counter()  # why the sources of some events could not be read
         self.listener = Atspi.EventListener.new(self._record)
         for kind in self.KINDS:
             self.listener.register(kind)
@@ -122,8 +123,8 @@ class Events:
     def _record(self, event):
         try:
             self.seen.append((event.type, event.detail1, event.source.get_role(), event.source.get_name()))
-        except GLib.Error:
-            pass
+        except GLib.Error as error:
+            self.unread[(event.type, error.message.split(" '")[0])] += 1
 
     def count(self, kind, role, name=None, detail1=None):
         return sum(
@@ -138,6 +139,8 @@ class Events:
 
 class Trainer:
     def __init__(self, pid):
+        # A program slowed down by the sanitizers may take longer than libatspi's 0.8 s to answer.
+        Atspi.set_timeout(10000, 30000)
         self.app = wait_for("the program on the AT-SPI bus", lambda: self._find_app(pid))
         # Every read goes to the program, never to a cache that events may not have updated yet.
         self.app.set_cache_mask(Atspi.Cache.NONE)
@@ -145,7 +148,7 @@ class Trainer:
     @staticmethod
     def _find_app(pid):
         desktop = Atspi.get_desktop(0)
-        return next((a for a in children(desktop) if a is not None and a.get_process_id() == pid), None)
+        return next((a for a in children(desktop) if a.get_process_id() == pid), None)
 
     def window(self, title):
         return next((w for w in children(self.app) if w.get_name() == title and showing(w)), None)
@@ -165,9 +168,7 @@ def click(node):
 
 
 def type_text(text):
-    # A character the keyboard map lacks is typed through a key that xdotool maps for it and then
-    # unmaps; a shorter delay can unmap it before the program has read it.
-    subprocess.run(["xdotool", "type", "--delay", "100", "--file", "-"], input=text.encode(), check=True)
+    subprocess.run(["xdotool", "type", "--file", "-"], input=text.encode(), check=True)
 
 
 def check_start_window(trainer):
@@ -180,9 +181,17 @@ def check_start_window(trainer):
         check(name in named, f"no control named {name!r} in the start window")
         check(named[name].get_description() == description,
               f"{name!r} is described as {named[name].get_description()!r}")
+    check_steady_name(named["СТАРТ"], "СТАРТ")
     check(named["Пальцебег"].get_role() == Role.IMAGE, "the banner is not an image")
     check(named["Анимация"].get_role() == Role.ANIMATION, "the clip is not an animation")
     return named
+
+
+def check_steady_name(node, name):
+    """START blinks after an exercise; over a few blinks the reader must keep hearing one name."""
+    for _ in range(6):
+        check(node.get_name() == name, f"{name!r} is named {node.get_name()!r} for a moment")
+        time.sleep(0.1)
 
 
 def check_exercise_window(controls):
@@ -281,23 +290,43 @@ def follow_exercise(trainer, events, mode, russian, rus_announcements):
     return capitals
 
 
-def main():
-    pid, directory = int(sys.argv[1]), sys.argv[2]
-    events = Events()
-    trainer = Trainer(pid)
+def report(events, trainer):
+    """What the reader saw, for the log of a run that failed or passed."""
+    for (kind, role), n in sorted(events.summary().items()):
+        print(f"  {n:4} {kind} from {role}")
+    for (kind, why), n in sorted(events.unread.items()):
+        print(f"  {n:4} {kind} whose source could not be read: {why}")
+    if trainer is None:
+        return
+    for window in children(trainer.app):
+        states = window.get_state_set()
+        print(f"  window {window.get_name()!r} ({window.get_role().value_nick}):"
+              f" showing {states.contains(State.SHOWING)}, active {states.contains(State.ACTIVE)}")
+
+
+def follow_two_exercises(events, trainer, directory):
     # The exercise window first appears with the layout's "Rus" showing, and loses it for a Latin
     # letter at once: that must not be announced. For Russian letters "Rus" appears once and stays.
     shifts = follow_exercise(trainer, events, "Набор букв латинского алфавита", False, rus_announcements=0)
     shifts += follow_exercise(trainer, events, "Набор букв русского алфавита", True, rus_announcements=1)
     check_results_log(directory, 2)
     print(f"accessibility: two exercises followed through AT-SPI, {shifts} Shift hints announced")
-    for (kind, role), n in sorted(events.summary().items()):
-        print(f"  {n:4} {kind} from {role}")
+
+
+def main():
+    pid, directory = int(sys.argv[1]), sys.argv[2]
+    events = Events()
+    trainer = None
+    try:
+        trainer = Trainer(pid)
+        follow_two_exercises(events, trainer, directory)
+    except Failure as failure:
+        print(f"accessibility: {failure}", file=sys.stderr)
+        report(events, trainer)
+        return 1
+    report(events, trainer)
+    return 0
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"accessibility: {failure}", file=sys.stderr)
-        sys.exit(1)
+    sys.exit(main())

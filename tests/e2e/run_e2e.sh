@@ -20,6 +20,7 @@ fail() { echo "end-to-end: $*" >&2; exit 1; }
 
 source "$(dirname "$0")/../xvfb.sh"
 start_xvfb || fail "Xvfb did not start"
+map_russian_letters || fail "could not map the Russian letters"
 
 cp "$assets/Cool.avi" "$assets/help.txt" "$workdir/" 2>/dev/null || true
 # Qt takes the regional formats from these variables, whether or not the C library has the locale.
@@ -54,7 +55,7 @@ wait_window 'Пальцебег V2.2' >/dev/null || fail "no exercise window"
 sleep 0.3
 shot exercise-window 'Пальцебег V2.2'
 
-xdotool type --delay 60 'qwertyйцукен12%'
+xdotool type 'qwertyйцукен12%'
 wait_window 'Paltsebeg' >/dev/null || fail "no result box"
 sleep 0.3
 shot result-box
