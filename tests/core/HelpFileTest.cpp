@@ -1,3 +1,4 @@
+#include "FilePermissionsApply.h"
 #include "HelpFile.h"
 
 #include <QByteArray>
@@ -293,6 +294,7 @@ TEST_F(HelpFileTest, FileWithoutReadPermission)
 {
     write("#2\r\ntext\r\n");
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
+    const FilePermissionsApply permissions;
     if (QFile file(path()); file.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "this user reads files whatever their permissions";
     EXPECT_EQ(findFailure(QStringLiteral("#2")), "Access is denied");

@@ -1,4 +1,5 @@
 #include "AnsiText.h"
+#include "FilePermissionsApply.h"
 #include "FormControls.h"
 #include "TestProgram.h"
 
@@ -9,7 +10,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -155,12 +155,13 @@ TEST(ResultsLogFailures, AWriteThatStopsPartWayLeavesNoHalfRecord)
 
 TEST(ResultsLogFailures, AReadOnlyLogKeepsItsRecords)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes to read-only files";
     LoggedProgram t;
     t.exercise(RadioButton1, 20, 0);
     const QByteArray before = t.log();
     QFile::setPermissions(t.logPath(), QFileDevice::ReadOwner);
+    const FilePermissionsApply permissions;
+    if (QFile file(t.logPath()); file.open(QIODevice::Append))
+        GTEST_SKIP() << "this user writes to read-only files";
     expectSilentFailure(t);
     EXPECT_EQ(t.log(), before);
 }
