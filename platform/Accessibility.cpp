@@ -109,10 +109,14 @@ void settleAnnouncements(QAccessibleEvent* event)
     });
 }
 
-void installAnnouncementHandler()
+// The roles of our choosing and the settled announcements, for every window of the program.
+void installAccessibilityHooks()
 {
     static std::once_flag once;
-    std::call_once(once, [] { nextUpdateHandler = QAccessible::installUpdateHandler(settleAnnouncements); });
+    std::call_once(once, [] {
+        QAccessible::installFactory(roledWidgetFactory);
+        nextUpdateHandler = QAccessible::installUpdateHandler(settleAnnouncements);
+    });
 }
 
 // An edit's name is what it shows; Qt would name it after its group box instead.
@@ -136,8 +140,7 @@ void apply(const AccessibleText& row, QWidget* widget)
 
 void ApplyAccessibility(FormId form, const std::function<QWidget*(ControlRef)>& widgetOf)
 {
-    QAccessible::installFactory(roledWidgetFactory);
-    installAnnouncementHandler();
+    installAccessibilityHooks();
     for (const AccessibleText& row : AccessibleTexts()) {
         if (row.control.form == form)
             apply(row, widgetOf(row.control));

@@ -1,7 +1,7 @@
 # Sourced by the scripts that run the program in a private X server.
 # start_xvfb [SCREEN]: starts Xvfb on a display it picks itself, so tests running side by side
-# never race for one; exports DISPLAY and sets xvfb_pid. -noreset keeps the keyboard layout
-# when the last client leaves.
+# never race for one, with the Russian letters on keys of their own; exports DISPLAY and sets
+# xvfb_pid. -noreset keeps the keyboard layout when the last client leaves.
 start_xvfb() {
     local fifo number
     fifo=$(mktemp -u)
@@ -14,10 +14,11 @@ start_xvfb() {
     fi
     rm -f "$fifo"
     export DISPLAY=":$number"
+    map_russian_letters
 }
 
-# map_russian_letters: gives every Russian letter a key of its own in the private server (small
-# letter, capital with Shift) on keycodes the tests never press. Without it xdotool types such a
+# map_russian_letters: gives every Russian letter a key of its own (small letter, capital with
+# Shift) on keycodes the tests never press. Without it xdotool types such a
 # letter by mapping a spare key for a moment, and a program that reads the key press only after
 # the mapping is gone gets no character at all.
 map_russian_letters() {

@@ -320,12 +320,12 @@ def main():
     try:
         trainer = Trainer(pid)
         follow_two_exercises(events, trainer, directory)
+        return 0
     except Failure as failure:
         print(f"accessibility: {failure}", file=sys.stderr)
-        report(events, trainer)
         return 1
-    report(events, trainer)
-    return 0
+    finally:
+        report(events, trainer)
 
 
 if __name__ == "__main__":

@@ -29,7 +29,6 @@ poll() {  # tries, command...: runs the command every 0.1 s until it succeeds
 
 source "$(dirname "$0")/../xvfb.sh"
 start_xvfb || fail "Xvfb did not start"
-map_russian_letters || fail "could not map the Russian letters"
 pids+=("$xvfb_pid")
 
 # The buses keep their sockets in the test's own runtime folder and know nothing of the desktop's.

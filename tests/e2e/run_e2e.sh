@@ -20,7 +20,6 @@ fail() { echo "end-to-end: $*" >&2; exit 1; }
 
 source "$(dirname "$0")/../xvfb.sh"
 start_xvfb || fail "Xvfb did not start"
-map_russian_letters || fail "could not map the Russian letters"
 
 cp "$assets/Cool.avi" "$assets/help.txt" "$workdir/" 2>/dev/null || true
 # Qt takes the regional formats from these variables, whether or not the C library has the locale.
