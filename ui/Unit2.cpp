@@ -22,7 +22,8 @@ void TForm2::FormKeyPress(QChar key)
     const NumberTexts& numbers = core_.numbers();
     const int remaining = TextToInt(ops_.text(Label8));
     const int typed = ExerciseLength + 1 - remaining;
-    state_.AverageTime = double(state_.ElapsedTime) / TicksPerSecond / typed;
+    // One division, so an average that lies exactly on a grade limit is that limit.
+    state_.AverageTime = double(state_.ElapsedTime) / double(TicksPerSecond * typed);
     ops_.setText(Label5, numbers.TrimToTenths(numbers.average(state_.AverageTime), 1));
     if (key != ops_.text(Edit1).front())
         ops_.setText(Label10, QString::number(TextToInt(ops_.text(Label10)) + 1));

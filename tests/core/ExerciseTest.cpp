@@ -247,7 +247,7 @@ struct GradeCase {
 
 void PrintTo(const GradeCase& c, std::ostream* out)
 {
-    *out << (c.limits[9] > 0 ? "limits, " : "no limits, ") << c.ticks << " ticks";
+    *out << "limit 10 at " << c.limits[9] << ", " << c.ticks << " ticks";
 }
 
 class Grading : public testing::TestWithParam<GradeCase> {};
@@ -272,6 +272,22 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{example, 91, 9}, GradeCase{example, 400, 1}, GradeCase{example, 270, 2},
         // Limits not loaded: any time grades 1, but all keys before the first tick grade 10.
         GradeCase{{}, 1, 1}, GradeCase{{}, 0, 10}));
+
+// Every limit at L: an average of exactly L earns 10, a tenth of a second more earns 1. Each L is
+// one that two roundings in a row would miss (10.8 s / 15 giving 0.72000000000000008).
+constexpr std::array<double, 10> allAt(double limit)
+{
+    std::array<double, 10> limits{};
+    limits.fill(limit);
+    return limits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExactlyOnTheLimit, Grading,
+    testing::Values(GradeCase{allAt(0.72), 108, 10}, GradeCase{allAt(0.72), 109, 1},
+                    GradeCase{allAt(0.82), 123, 10}, GradeCase{allAt(0.96), 144, 10},
+                    GradeCase{allAt(1.14), 171, 10}, GradeCase{allAt(1.44), 216, 10},
+                    GradeCase{allAt(1.92), 288, 10}, GradeCase{allAt(1.92), 289, 1}));
 
 TEST(Exercise, ClosingTheWindowAbandonsTheExercise)
 {
