@@ -14,26 +14,40 @@ constexpr FontSpec sansSerifBold{"MS Sans Serif", 11, FontWeight::Bold};
 constexpr FontSpec startFont{"Arial Black", 27, FontWeight::Black};
 
 constexpr std::array controls{
-    ControlSpec{Image1, ControlKind::Picture, {}, {0, 0, 305, 39}, {}, {}, {}, "", 0, 0, Picture::Banner},
-    ControlSpec{Bevel1, ControlKind::Bevel, {}, {0, 40, 363, 2}},
-    ControlSpec{SpeedButton1, ControlKind::FlatButton, {}, {208, 152, 153, 65}, startFont, Blue, {}, "СТАРТ", NoFocus},
-    ControlSpec{Animate1, ControlKind::ClipPlayer, {}, {304, 0, 60, 39}},
-    ControlSpec{Memo1, ControlKind::Memo, {}, {8, 147, 193, 70}, sansSerifBold, {}, Teal, "", ReadOnly | WordWrap},
-    ControlSpec{GroupBox1, ControlKind::GroupBox, {}, {8, 48, 353, 97}, sansSerifBold, {}, {}, " Режим "},
-    ControlSpec{RadioButton1, ControlKind::RadioButton, "GroupBox1", {8, 24, 225, 17}, sansSerifBold, Blue, {},
-                "Набор букв латинского алфавита"},
-    ControlSpec{RadioButton2, ControlKind::RadioButton, "GroupBox1", {8, 40, 225, 17}, sansSerifBold, Blue, {},
-                "Набор букв русского алфавита"},
-    ControlSpec{RadioButton3, ControlKind::RadioButton, "GroupBox1", {8, 56, 209, 17}, sansSerifBold, Green, {},
-                "Набор специальных символов"},
-    ControlSpec{RadioButton4, ControlKind::RadioButton, "GroupBox1", {8, 72, 305, 17}, sansSerifBold, Red, {},
-                "Набор произвольной символьной информации"},
-    ControlSpec{Timer1, ControlKind::Timer, {}, {}, {}, {}, {}, "", Enabled, 3000},
-    ControlSpec{Timer2, ControlKind::Timer, {}, {}, {}, {}, {}, "", 0, 200},
+    ControlSpec{.ref = Image1, .kind = ControlKind::Picture, .geometry = {0, 0, 305, 39}, .picture = Picture::Banner},
+    ControlSpec{.ref = Bevel1, .kind = ControlKind::Bevel, .geometry = {0, 40, 363, 2}},
+    ControlSpec{.ref = SpeedButton1, .kind = ControlKind::FlatButton, .geometry = {208, 152, 153, 65},
+                .font = startFont, .color = Blue, .caption = "СТАРТ", .flags = NoFocus},
+    ControlSpec{.ref = Animate1, .kind = ControlKind::ClipPlayer, .geometry = {304, 0, 60, 39}},
+    ControlSpec{.ref = Memo1, .kind = ControlKind::Memo, .geometry = {8, 147, 193, 70}, .font = sansSerifBold,
+                .background = Teal, .flags = ReadOnly | WordWrap},
+    ControlSpec{.ref = GroupBox1, .kind = ControlKind::GroupBox, .geometry = {8, 48, 353, 97}, .font = sansSerifBold,
+                .caption = " Режим "},
+    ControlSpec{.ref = RadioButton1, .kind = ControlKind::RadioButton, .parent = "GroupBox1",
+                .geometry = {8, 24, 225, 17}, .font = sansSerifBold, .color = Blue,
+                .caption = "Набор букв латинского алфавита"},
+    ControlSpec{.ref = RadioButton2, .kind = ControlKind::RadioButton, .parent = "GroupBox1",
+                .geometry = {8, 40, 225, 17}, .font = sansSerifBold, .color = Blue,
+                .caption = "Набор букв русского алфавита"},
+    ControlSpec{.ref = RadioButton3, .kind = ControlKind::RadioButton, .parent = "GroupBox1",
+                .geometry = {8, 56, 209, 17}, .font = sansSerifBold, .color = Green,
+                .caption = "Набор специальных символов"},
+    ControlSpec{.ref = RadioButton4, .kind = ControlKind::RadioButton, .parent = "GroupBox1",
+                .geometry = {8, 72, 305, 17}, .font = sansSerifBold, .color = Red,
+                .caption = "Набор произвольной символьной информации"},
+    ControlSpec{.ref = Timer1, .kind = ControlKind::Timer, .flags = Enabled, .interval = 3000},
+    ControlSpec{.ref = Timer2, .kind = ControlKind::Timer, .interval = 200},
 };
 
-constexpr FormSpec form{Form1, "Обучающая программа", 364, 224, sansSerif, FrameKind::FixedWithCloseButton, true, true,
-                        controls};
+constexpr FormSpec form{.form = Form1,
+                        .caption = "Обучающая программа",
+                        .clientWidth = 364,
+                        .clientHeight = 224,
+                        .font = sansSerif,
+                        .frame = FrameKind::FixedWithCloseButton,
+                        .visibleAtStart = true,
+                        .closingEndsProgram = true,
+                        .controls = controls};
 
 }  // namespace
 

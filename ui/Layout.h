@@ -47,12 +47,11 @@ namespace ControlFlag {
 enum : std::uint32_t {
     Hidden = 1u << 0,
     ReadOnly = 1u << 1,
-    Transparent = 1u << 2,  // the control's background is not painted
-    NoFocus = 1u << 3,      // never takes the keyboard focus
-    BevelBox = 1u << 4,     // a lowered box rather than a lowered line
-    Enabled = 1u << 5,      // timers only: running at start
-    SingleCharacter = 1u << 6,
-    WordWrap = 1u << 7,
+    NoFocus = 1u << 2,   // never takes the keyboard focus
+    BevelBox = 1u << 3,  // a lowered box rather than a lowered line
+    Enabled = 1u << 4,   // timers only: running at start
+    SingleCharacter = 1u << 5,
+    WordWrap = 1u << 6,
 };
 }
 
