@@ -1,4 +1,5 @@
 #include "FormControls.h"
+#include "LayoutStyle.h"
 #include "Program.h"
 #include "QtWindows.h"
 
@@ -7,7 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new LayoutStyle);
     // Ties the windows to the desktop entry, so task bars show the program's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg"));
     // The program ends when its start window is closed, not when the last box goes.

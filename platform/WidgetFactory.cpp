@@ -74,9 +74,9 @@ QWidget* createRadioButton(const ControlSpec& row, QWidget* parent)
 
 QWidget* createLabel(const ControlSpec& row, QWidget* parent)
 {
+    // A label paints only its text, over its parent's background.
     auto* label = new QLabel(captionOf(row.caption), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(!row.has(ControlFlag::Transparent));
     return label;
 }
 
@@ -147,6 +147,9 @@ void applyLook(const ControlSpec& row, QWidget* widget)
     if (row.has(ControlFlag::NoFocus))
         widget->setFocusPolicy(Qt::NoFocus);
     widget->setVisible(!row.has(ControlFlag::Hidden));
+    // A label keeps its corner and takes its text's size from the start, in the font it is shown in.
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->adjustSize();
 }
 
 Qt::WindowFlags flagsFor(FrameKind frame)
