@@ -17,10 +17,19 @@
 
 namespace {
 
-// The board and the key edges are darker than the faces, so the white marker stands out on them.
+// A face lit from above: a little lighter at the top than at the bottom.
+struct Face {
+    QColor top;
+    QColor bottom;
+};
+
+// The board and the key edges are dark, so the white marker that lies on them stands out. The
+// marker frames the keys that type characters: their faces are mid grey, so the frame reads as
+// a frame and not as the key's own rim, while the black and red legends stay clear on them. The
+// keys the marker never frames keep light faces, under the light red "Shift" and the blue "Rus".
 constexpr QColor Board{112, 116, 124};
-constexpr QColor FaceTop{247, 247, 248};
-constexpr QColor FaceBottom{226, 228, 232};
+constexpr Face CharacterFace{{206, 210, 216}, {192, 196, 203}};
+constexpr Face ModifierFace{{248, 248, 249}, {239, 240, 242}};
 constexpr QColor Edge{128, 132, 140};
 constexpr QColor Shadow{92, 96, 104};
 constexpr QColor LatinInk{0, 0, 0};
@@ -67,13 +76,13 @@ QPainterPath roundedUnion(const std::vector<QRect>& rects, int inset)
     return shape;
 }
 
-void paintKeyBody(QPainter& painter, const std::vector<QRect>& rects)
+void paintKeyBody(QPainter& painter, const std::vector<QRect>& rects, const Face& colors)
 {
     const QPainterPath outline = roundedUnion(rects, 0);
     const QRectF bounds = outline.boundingRect();
     QLinearGradient face(bounds.topLeft(), bounds.bottomLeft());
-    face.setColorAt(0, FaceTop);
-    face.setColorAt(1, FaceBottom);
+    face.setColorAt(0, colors.top);
+    face.setColorAt(1, colors.bottom);
     painter.fillPath(outline.translated(0, 1), Shadow);
     painter.fillPath(outline, Edge);
     painter.fillPath(roundedUnion(rects, 1), face);
@@ -125,7 +134,7 @@ void paintCharacterKey(QPainter& painter, const KeyboardKey& key)
 {
     static const QFont font = ToQFont({"Arial", 12, FontWeight::Bold});
     const QRect cell = cellOf(key);
-    paintKeyBody(painter, {cell});
+    paintKeyBody(painter, {cell}, CharacterFace);
     const CharacterLegends legends = legendsOf(key.characters);
     const QRectF area = QRectF(cell).adjusted(5, 2, -4, -2);
     for (const LegendSlot& slot : legendSlots)
@@ -220,7 +229,7 @@ std::vector<ModifierKey> modifierKeys()
 
 void paintModifierKey(QPainter& painter, const ModifierKey& key)
 {
-    paintKeyBody(painter, key.rects);
+    paintKeyBody(painter, key.rects, ModifierFace);
     const QRectF area = QRectF(key.rects.back()).adjusted(4, 2, -4, -2);
     drawLegend(painter, area, key.alignment, QString::fromUtf8(key.legend), ToQFont({"Arial", key.pixelSize}),
                ModifierInk);

@@ -4,11 +4,14 @@
 #include "PictureWidget.h"
 #include "Pictures.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <queue>
 #include <vector>
 
@@ -41,12 +44,12 @@ QRect onKeyboard(const QRect& client, int ratio)
     return {local.topLeft() * ratio, local.size() * ratio};
 }
 
-// Key faces are light and grey; the board, the key edges and the legends are not.
+// Key faces are light or mid grey; the board, the key edges and the legends are darker or coloured.
 bool isFace(QRgb p)
 {
     const int low = std::min({qRed(p), qGreen(p), qBlue(p)});
     const int high = std::max({qRed(p), qGreen(p), qBlue(p)});
-    return low >= 215 && high - low <= 12;
+    return low >= 185 && high - low <= 14;
 }
 
 bool isBlackInk(QRgb p)
@@ -214,6 +217,109 @@ TEST(KeyboardPictureAt200, KeyEdgesAreSolidDevicePixels)
         EXPECT_EQ(image.pixel(face.left() - 2, middle.y()), left) << nameOf(key);
         EXPECT_NE(image.pixel(face.left() - 3, middle.y()), left) << nameOf(key);
         EXPECT_FALSE(isFace(left)) << nameOf(key);
+    }
+}
+
+// --- contrast, by the WCAG formula
+
+double luminance(QRgb p)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+}
+
+double contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+const double White = 1.0;
+
+double median(std::vector<double> values)
+{
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+// The keyboard as the exercise window shows it, on the window's background: the marker of the
+// digit row reaches two pixels above the picture.
+QImage onWindow(const QImage& keyboard, int ratio)
+{
+    const int margin = 2 * ratio;
+    QImage image(keyboard.size() + QSize(2, 2) * margin, QImage::Format_RGB32);
+    image.fill(QApplication::palette().color(QPalette::Window));
+    QImage devicePixels = keyboard;
+    devicePixels.setDevicePixelRatio(1);
+    QPainter painter(&image);
+    painter.drawImage(margin, margin, devicePixels);
+    return image;
+}
+
+// Luminances of the pixels of `area` that `keep` selects.
+template <class Keep>
+std::vector<double> luminances(const QImage& image, const QRect& area, Keep keep)
+{
+    std::vector<double> result;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (keep(x, y))
+                result.push_back(luminance(image.pixel(x, y)));
+        }
+    }
+    return result;
+}
+
+// The white marker stands out: against the face of every key it frames (the median of a ring
+// two pixels wide just inside the frame, where a legend is outvoted) at 1.5:1, and against what
+// lies under the frame itself at 3:1 on at least 80 % of its pixels. The legends on the face keep
+// 4.5:1 (black) and 3:1 (red).
+TEST_P(KeyboardPicture, TheMarkerAndTheLegendsStandOutOnEveryKey)
+{
+    const int s = ratio();
+    const QImage window = onWindow(image, s);
+    const QPoint offset(2 * s, 2 * s);
+    for (const KeyboardKey& key : KeyMap::keys()) {
+        const Marker marker = markerOn(key, s);
+        const QRect frameOutside = marker.frameOutside.translated(offset);
+        const QRect inside = marker.inside.translated(offset);
+        const QRect ring = inside.adjusted(2 * s, 2 * s, -2 * s, -2 * s);
+
+        const double face = median(luminances(window, inside, [&](int x, int y) { return !ring.contains(x, y); }));
+        EXPECT_GE(contrast(White, face), 1.5) << nameOf(key);
+
+        const std::vector<double> under =
+            luminances(window, frameOutside, [&](int x, int y) { return !inside.contains(x, y); });
+        const auto standing = std::ranges::count_if(under, [](double l) { return contrast(White, l) >= 3; });
+        EXPECT_GE(double(standing) / double(under.size()), 0.8) << nameOf(key);
+
+        double black = 1, red = 1;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb p = window.pixel(x, y);
+                if (isBlackInk(p))
+                    black = std::max(black, contrast(luminance(p), face));
+                if (isRedInk(p))
+                    red = std::max(red, contrast(luminance(p), face));
+            }
+        }
+        EXPECT_GE(black, 4.5) << nameOf(key);
+        if (key.characters.russian || key.characters.russianShift) {
+            EXPECT_GE(red, 3.0) << nameOf(key);
+        }
+    }
+}
+
+// "Shift" and "Rus" keep 3:1 against the keys they lie on.
+TEST_P(KeyboardPicture, TheHintLabelsStandOutOnTheirKeys)
+{
+    for (const ControlRef label : {Label12, Label11}) {
+        const QRect area = onKeyboard(geometryOf(label), ratio()) & image.rect();
+        const double key = median(luminances(image, area, [](int, int) { return true; }));
+        const Rgb ink = *Form2Layout().find(label.name)->color;
+        EXPECT_GE(contrast(luminance(qRgb(ink.r, ink.g, ink.b)), key), 3.0) << label.name;
     }
 }
 
