@@ -169,12 +169,4 @@ TEST(IntroductoryTexts, WithoutAHelpFileOneErrorBoxAtATime)
     EXPECT_EQ(t.windows.errors.size(), 2) << "after the box is closed the next failure shows again";
 }
 
-TEST(Banner, DoubleClickShowsTheAuthorshipNote)
-{
-    StartedProgram t;
-    t.windows.doubleClick(Image1);
-    ASSERT_EQ(t.windows.messages.size(), 1);
-    EXPECT_TRUE(t.windows.messages.front().contains(QStringLiteral("2026")));
-}
-
 }  // namespace

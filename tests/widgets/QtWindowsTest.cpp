@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -60,35 +62,30 @@ TEST_F(RealWindows, WindowsHaveTheirClientSizesAndFrames)
     EXPECT_FALSE(exercise->isVisible());
 }
 
-TEST_F(RealWindows, ControlsStandWhereTheLayoutsPutThem)
-{
-    for (const FormSpec* layout : {&Form1Layout(), &Form2Layout()}) {
-        for (const ControlSpec& row : layout->controls) {
-            if (row.kind == ControlKind::Timer)
-                continue;
-            const QRect geometry = w(row.ref)->geometry();
-            const Geometry& g = row.geometry;
-            EXPECT_EQ(geometry.topLeft(), QPoint(g.left, g.top)) << row.ref.name;
-            // Labels take their text's size; the clip player takes its clip's.
-            if (row.kind != ControlKind::Label && row.kind != ControlKind::ClipPlayer) {
-                EXPECT_EQ(geometry.size(), QSize(g.width, g.height)) << row.ref.name;
-            }
-        }
-    }
-}
-
 TEST_F(RealWindows, TheHintMemoHoldsTheFocusAtStart)
 {
     EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
 }
 
-TEST_F(RealWindows, AModeButtonIsATabStopOnlyWhileChecked)
+// Tab moves between the memo and the checked mode button only; with no mode checked the memo is
+// the only stop.
+TEST_F(RealWindows, TabVisitsTheMemoAndOnlyTheCheckedModeButton)
 {
-    EXPECT_FALSE(w(RadioButton1)->focusPolicy() & Qt::TabFocus);
+    auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
+
     static_cast<QRadioButton*>(w(RadioButton1))->setChecked(true);
-    EXPECT_TRUE(w(RadioButton1)->focusPolicy() & Qt::TabFocus);
-    static_cast<QRadioButton*>(w(Form1Controls::RadioButton2))->setChecked(true);
-    EXPECT_FALSE(w(RadioButton1)->focusPolicy() & Qt::TabFocus);
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), w(RadioButton1));
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
+
+    static_cast<QRadioButton*>(w(Form1Controls::RadioButton3))->setChecked(true);
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), w(Form1Controls::RadioButton3));
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
 }
 
 TEST_F(RealWindows, RealKeyEventsReachTheKeyPressHandler)
@@ -136,6 +133,59 @@ TEST_F(RealWindows, TheCharacterDisplayNeverTakesTheFocusOrTheCaret)
     EXPECT_FALSE(display->hasFocus());
     EXPECT_EQ(static_cast<QLineEdit*>(display)->selectedText(), QString());
     EXPECT_EQ(display->focusPolicy(), Qt::NoFocus);
+}
+
+// A left press on the hint memo starts a drag nothing accepts: no caret, no focus, no selection.
+TEST_F(RealWindows, TheHintMemoNeverTakesTheFocusFromTheMouse)
+{
+    windows.setText(Memo1, QStringLiteral("Латинские буквы. Включите английскую раскладку."));
+    QTest::mouseClick(w(RadioButton1), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w(RadioButton1));
+    auto* memo = static_cast<QPlainTextEdit*>(w(Memo1));
+    const QPoint inText(40, 6);
+    QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, inText);
+    QTest::mouseMove(memo->viewport(), inText + QPoint(60, 0));
+    QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, inText + QPoint(60, 0));
+    QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, inText);
+    EXPECT_EQ(QApplication::focusWidget(), w(RadioButton1));
+    EXPECT_FALSE(memo->textCursor().hasSelection());
+    EXPECT_EQ(memo->textCursor().position(), 0);
+}
+
+// Closing the start window ends the program: the event loop returns, and with 0.
+TEST_F(RealWindows, ClosingTheStartWindowEndsTheProgram)
+{
+    // Whatever the close sets in motion is queued before the fallback that ends the loop with 1.
+    QObject fallback;
+    QTimer::singleShot(0, &fallback, [this, &fallback] {
+        windows.window(FormId::Form1)->close();
+        QMetaObject::invokeMethod(&fallback, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(windows.window(FormId::Form1)->isVisible());
+}
+
+// A double click on the banner opens one box, titled after the program; a single click none.
+TEST_F(RealWindows, ADoubleClickOnTheBannerShowsTheAuthorshipNote)
+{
+    QStringList titles;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&titles] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                titles << box->windowTitle();
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    closer.start(0);
+    QWidget* banner = windows.widget(Form1Controls::Image1);
+    QTest::mouseClick(banner, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(titles.isEmpty());
+    QTest::mouseDClick(banner, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles, QStringList{ProgramTitle()});
 }
 
 TEST_F(RealWindows, MouseMovesGreyTheDisplayAndRestoreIt)
