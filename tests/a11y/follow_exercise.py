@@ -34,6 +34,14 @@ START_WINDOW = {
     "Набор букв русского алфавита": "Упражнение из русских букв",
 }
 
+# The mode buttons and their laid-out widths: a click anywhere in that width checks a button.
+MODE_WIDTHS = {
+    "Набор букв латинского алфавита": 225,
+    "Набор букв русского алфавита": 225,
+    "Набор специальных символов": 209,
+    "Набор произвольной символьной информации": 305,
+}
+
 # The exercise window's controls, found by their descriptions, with the roles they must have.
 REMAINING = "Осталось символов"
 ERRORS = "Ошибок"
@@ -160,10 +168,12 @@ class Trainer:
         return {node.get_description(): node for node in descendants(window) if node.get_description()}
 
 
-def click(node):
-    """Clicks the middle of the control where the tree says it is on the screen."""
+def click(node, inset_from_right=None):
+    """Clicks the control where the tree says it is on the screen: in its middle, or that many
+    pixels in from its right end."""
     box = node.get_extents(Atspi.CoordType.SCREEN)
-    x, y = box.x + box.width // 2, box.y + box.height // 2
+    x = box.x + (box.width // 2 if inset_from_right is None else box.width - inset_from_right)
+    y = box.y + box.height // 2
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
@@ -185,6 +195,18 @@ def check_start_window(trainer):
     check(named["Пальцебег"].get_role() == Role.IMAGE, "the banner is not an image")
     check(named["Анимация"].get_role() == Role.ANIMATION, "the clip is not an animation")
     return named
+
+
+def check_mode_buttons(trainer):
+    """Each mode button is as wide as laid out and a click 8 px inside its right end checks it."""
+    named = check_start_window(trainer)
+    for mode, width in MODE_WIDTHS.items():
+        check(mode in named, f"no mode button named {mode!r}")
+        told = named[mode].get_extents(Atspi.CoordType.WINDOW).width
+        check(told == width, f"{mode!r} is {told} px wide, laid out {width}")
+        click(named[mode], inset_from_right=8)
+        wait_for(f"{mode!r} checked by a click near its right end",
+                 lambda: named[mode].get_state_set().contains(State.CHECKED))
 
 
 def check_steady_name(node, name):
@@ -307,6 +329,7 @@ def report(events, trainer):
 def follow_two_exercises(events, trainer, directory):
     # The exercise window first appears with the layout's "Rus" showing, and loses it for a Latin
     # letter at once: that must not be announced. For Russian letters "Rus" appears once and stays.
+    check_mode_buttons(trainer)
     shifts = follow_exercise(trainer, events, "Набор букв латинского алфавита", False, rus_announcements=0)
     shifts += follow_exercise(trainer, events, "Набор букв русского алфавита", True, rus_announcements=1)
     check_results_log(directory, 2)
