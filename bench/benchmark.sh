@@ -1,100 +1,136 @@
 #!/usr/bin/env bash
-# Measures, side by side in one Xvfb, the trainer and the smallest Qt Widgets window (and, with
-# --peers, the typing tutors Debian ships): time from exec to the first window shown, peak resident
-# memory, and CPU time used while the program sits idle. Prints a Markdown table.
-# Usage: bench/benchmark.sh [--peers] [--runs N] [--idle SECONDS]
+# Measures the trainer beside the smallest Qt Widgets window (and, with --peers, the typing tutors
+# Debian ships), in one Xvfb, from events rather than by polling: the X server's MapNotify and
+# damage for start-up and key presses (bench/XEventWatch.cpp), /proc for CPU time and memory.
+# Prints a Markdown table.
+#
+#   start        exec to the first MapNotify of a top-level window, and to its first pixels
+#                (median of the starts, the programs taking turns)
+#   memory       VmHWM at the end of the idle period
+#   idle         CPU over the 10 s that begin 3 s after the window maps, no input
+#   blinking     the trainer after an exercise, START blinking, no input: CPU over 10 s
+#   drill        the trainer with an exercise started and no key typed: CPU over 10 s
+#   key          a key press to the first new pixels on the exercise window (median of 14 keys)
+#
+# Usage: bench/benchmark.sh [--peers] [--starts N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=15
-idle=60
+starts=11
 peers=no
 while [ $# -gt 0 ]; do
     case $1 in
         --peers) peers=yes ;;
-        --runs) runs=$2; shift ;;
-        --idle) idle=$2; shift ;;
+        --starts) starts=$2; shift ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift
 done
 
-scripts/build.sh Paltsebeg minimal_window >/dev/null
+scripts/build.sh Paltsebeg minimal_window x_event_watch >/dev/null
 if [ "$peers" = yes ]; then
     # The peers are measured only here: they are never a dependency of the trainer.
     sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get install -y -q --no-install-recommends tipp10 ktouch klavaro >/dev/null
+    $sudo apt-get install -y -q --no-install-recommends tipp10 klavaro >/dev/null
 fi
+watch=$PWD/build/bench/x_event_watch
+trainer=$PWD/build/app/Paltsebeg
+minimal=$PWD/build/bench/minimal_window
 
 source tests/xvfb.sh
 start_xvfb 1280x1024x24
 scratch=$(mktemp -d)
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/work" "$scratch/home"
+running=""
+trap 'kill $running $xvfb_pid 2>/dev/null; rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/work"
 cp assets/help.txt assets/Cool.avi "$scratch/work/"
 
-launch() {  # program...; prints its pid. Each program gets a fresh home, so no first-run state is kept.
+# launch PROGRAM...: starts it in the work folder with a fresh home, so no first-run state is
+# kept; sets pid, window, map_ms and drawn_ms.
+launch() {
     rm -rf "$scratch/home" && mkdir -p "$scratch/home"
-    (cd "$scratch/work" && HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
-        XDG_DATA_HOME="$scratch/home/.local/share" exec "$@" >/dev/null 2>&1) &
-    echo $!
+    read -r pid map_ms drawn_ms window < <(cd "$scratch/work" && HOME="$scratch/home" \
+        XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share" "$watch" start "$@")
+    running=$pid
 }
+finish() { kill "$pid" 2>/dev/null || true; running=""; }
 
-wait_shown() {  # pid
-    until xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; do
-        kill -0 "$1" 2>/dev/null || { echo "pid $1 ended before showing a window" >&2; return 1; }
-        sleep 0.002
-    done
+cpu_ns() {  # pid: CPU time of all its threads so far, in nanoseconds
+    cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {print sum}'
 }
-
-cpu_ticks() {  # pid: user + system time in clock ticks
-    awk '{print $14 + $15}' "/proc/$1/stat"
+cpu_ms_over_10s() {  # pid
+    local before
+    before=$(cpu_ns "$1")
+    sleep 10
+    echo "$(( ($(cpu_ns "$1") - before) / 1000000 ))"
 }
+peak_mib() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
-# One start: prints "milliseconds peak_kib".
-measure_start() {
-    local start pid shown peak
-    start=$(date +%s%N)
-    pid=$(launch "$@")
-    wait_shown "$pid"
-    shown=$(date +%s%N)
-    sleep 1  # let it settle before reading the peak
-    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$(( (shown - start) / 1000000 )) $peak"
-}
-
-# CPU used over the idle period, in percent of one core, after a settling second.
-measure_idle() {
-    local pid before after
-    pid=$(launch "$@")
-    wait_shown "$pid"
-    sleep 1
-    before=$(cpu_ticks "$pid")
-    sleep "$idle"
-    after=$(cpu_ticks "$pid")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$after $before $(getconf CLK_TCK) $idle" | awk '{printf "%.2f", 100 * ($1 - $2) / $3 / $4}'
-}
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-row() {  # name program...
-    local name=$1 results ms kib cpu
-    shift
-    measure_start "$@" >/dev/null  # warm the caches once
-    results=$(for _ in $(seq "$runs"); do measure_start "$@"; done)
-    ms=$(cut -d' ' -f1 <<<"$results" | median)
-    kib=$(cut -d' ' -f2 <<<"$results" | median)
-    cpu=$(measure_idle "$@")
-    printf '| %s | %s ms | %.1f MiB | %s %% |\n' "$name" "$ms" "$(echo "$kib / 1024" | bc -l)" "$cpu"
-}
-
-echo "| program | start to window shown (median of $runs) | peak resident memory | CPU over ${idle} s idle |"
-echo "| --- | --- | --- | --- |"
-row "Пальцебег" "$PWD/build/app/Paltsebeg"
-row "minimal Qt Widgets window" "$PWD/build/bench/minimal_window"
+# Start-up: the programs take turns, after one start each to warm the caches.
+declare -A maps drawns
+programs=(trainer minimal)
+declare -A command=([trainer]=$trainer [minimal]=$minimal)
 if [ "$peers" = yes ]; then
-    row "tipp10 $(dpkg-query -W -f='${Version}' tipp10)" tipp10
-    row "ktouch $(dpkg-query -W -f='${Version}' ktouch)" ktouch
-    row "klavaro $(dpkg-query -W -f='${Version}' klavaro)" klavaro
+    programs+=(tipp10 klavaro)
+    command[tipp10]=tipp10
+    command[klavaro]=klavaro
+fi
+for round in $(seq 0 "$starts"); do
+    for name in "${programs[@]}"; do
+        launch ${command[$name]}
+        finish
+        sleep 0.3
+        [ "$round" -eq 0 ] && continue
+        maps[$name]+="$map_ms"$'\n'
+        drawns[$name]+="$drawn_ms"$'\n'
+    done
+done
+
+# Idle CPU and peak memory, each program on its own; the trainer last, as it goes on.
+declare -A idle peak
+for name in "${programs[@]:1}" trainer; do
+    launch ${command[$name]}
+    sleep 3
+    idle[$name]=$(cpu_ms_over_10s "$pid")
+    peak[$name]=$(peak_mib "$pid")
+    [ "$name" = trainer ] || finish
+done
+
+# The trainer goes on: an exercise in the Latin mode, clicked in the start window's client
+# coordinates, the clock running with nothing typed.
+xdotool mousemove --window "$window" 60 80 click 1
+xdotool mousemove --window "$window" 284 184 click 1
+sleep 1
+exercise=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+drill=$(cpu_ms_over_10s "$pid")
+# Fourteen keys, the clock's own label (at 352, 24 in the exercise window) left out; the
+# fifteenth ends the exercise, Return closes the result box and START blinks.
+key=$("$watch" keys "$exercise" 14 a 352,24,80,24 | median)
+xdotool key a
+sleep 1
+xdotool key Return
+sleep 1
+blinking=$(cpu_ms_over_10s "$pid")
+finish
+
+ratio() { echo "$1 $2" | awk '{printf "%.2f", $1 / $2}'; }
+map_t=$(median <<<"${maps[trainer]}"); map_m=$(median <<<"${maps[minimal]}")
+drawn_t=$(median <<<"${drawns[trainer]}"); drawn_m=$(median <<<"${drawns[minimal]}")
+
+echo "| | Пальцебег | minimal Qt Widgets window | ratio |"
+echo "| --- | --- | --- | --- |"
+echo "| start → window mapped (median of $starts) | $map_t ms | $map_m ms | $(ratio "$map_t" "$map_m") |"
+echo "| start → first pixels | $drawn_t ms | $drawn_m ms | $(ratio "$drawn_t" "$drawn_m") |"
+echo "| peak memory | ${peak[trainer]} MiB | ${peak[minimal]} MiB | $(ratio "${peak[trainer]}" "${peak[minimal]}") |"
+echo "| idle, CPU per 10 s | ${idle[trainer]} ms | ${idle[minimal]} ms | |"
+echo "| after an exercise, START blinking, CPU per 10 s | $blinking ms | | |"
+echo "| drill, clock running, CPU per 10 s | $drill ms | | |"
+echo "| key press → new pixels (median of 14) | $key ms | | |"
+if [ "$peers" = yes ]; then
+    echo
+    echo "| peer | start → window mapped | peak memory | idle, CPU per 10 s |"
+    echo "| --- | --- | --- | --- |"
+    for name in tipp10 klavaro; do
+        echo "| $name $(dpkg-query -W -f='${Version}' "$name") | $(median <<<"${maps[$name]}") ms | ${peak[$name]} MiB | ${idle[$name]} ms |"
+    done
 fi
