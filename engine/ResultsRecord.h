@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cmath>
+#include <optional>
+
+// One finished exercise as the results log tells it.
+struct ResultsRecord {
+    // When it ended, in milliseconds since the epoch; none when its first line is no date.
+    std::optional<qint64> time;
+    // The first line as written, kept only when it is no date.
+    QString unreadStamp;
+    double secondsPerCharacter = 0;
+    int errors = 0;
+    // The grade of an accepted exercise; none for one not accepted.
+    std::optional<int> grade;
+
+    bool accepted() const { return grade.has_value(); }
+    // Characters per minute; none when the seconds per character are 0 (or too few to divide by).
+    std::optional<double> speed() const
+    {
+        const double perMinute = 60 / secondsPerCharacter;
+        return std::isfinite(perMinute) ? std::optional<double>(perMinute) : std::nullopt;
+    }
+};
