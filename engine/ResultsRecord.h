@@ -16,6 +16,8 @@ struct ResultsRecord {
     // The grade of an accepted exercise; none for one not accepted.
     std::optional<int> grade;
 
+    friend bool operator==(const ResultsRecord&, const ResultsRecord&) = default;
+
     bool accepted() const { return grade.has_value(); }
     // Characters per minute; none when the seconds per character are 0 (or too few to divide by).
     std::optional<double> speed() const
