@@ -113,7 +113,7 @@ ProgressCharts::ProgressCharts(QWidget* parent)
     layout->addWidget(errorsView_, 2);
 }
 
-void ProgressCharts::draw(const ProgressPlot& plot)
+void ProgressCharts::draw(const ProgressPlot& plot, const QLocale& locale)
 {
     const QString unit = plot.perDay ? QStringLiteral(" (среднее за день)") : QString();
     accepted_->setName(QStringLiteral("Засчитано") + unit);
@@ -130,6 +130,6 @@ void ProgressCharts::draw(const ProgressPlot& plot)
     }
     SetHighest(speedAxis_, Highest({&plot.accepted, &plot.notAccepted, &plot.recentMean}));
     SetHighest(errorsAxis_, Highest({&plot.errors}));
-    speedView_->setAccessibleDescription(plot.describeSpeed());
+    speedView_->setAccessibleDescription(plot.describeSpeed(locale));
     errorsView_->setAccessibleDescription(plot.describeErrors());
 }

@@ -68,9 +68,9 @@ private:
     qint64 end_ = 0;
 };
 
-QString DayText(double x)
+QString DayText(double x, const QLocale& locale)
 {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(qint64(x)).date(), QLocale::ShortFormat);
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(qint64(x)).date(), QLocale::ShortFormat);
 }
 
 // "от A до B" over the y of the points.
@@ -110,7 +110,7 @@ ProgressPlot ProgressPlot::Of(const QList<ResultsRecord>& records, const QList<q
     return plot;
 }
 
-QString ProgressPlot::describeSpeed() const
+QString ProgressPlot::describeSpeed(const QLocale& locale) const
 {
     if (empty())
         return QStringLiteral("Нет упражнений с датой.");
@@ -118,7 +118,7 @@ QString ProgressPlot::describeSpeed() const
     const auto [first, last] = std::ranges::minmax_element(errors, {}, &QPointF::x);
     QStringList parts{QStringLiteral("Скорость печати %1 с %2 по %3")
                           .arg(perDay ? QStringLiteral("по дням") : QStringLiteral("по упражнениям"),
-                               DayText(first->x()), DayText(last->x()))};
+                               DayText(first->x(), locale), DayText(last->x(), locale))};
     if (!accepted.isEmpty())
         parts.append(QStringLiteral("засчитанные ") + Range(accepted, unit));
     if (!notAccepted.isEmpty())

@@ -3,6 +3,7 @@
 #include "ResultsRecord.h"
 
 #include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QString>
 
@@ -24,6 +25,6 @@ struct ProgressPlot {
 
     bool empty() const { return errors.isEmpty(); }
     // The text alternatives of the two charts, for screen readers.
-    QString describeSpeed() const;
+    QString describeSpeed(const QLocale& locale) const;
     QString describeErrors() const;
 };

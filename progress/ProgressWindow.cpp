@@ -63,7 +63,7 @@ QLabel[message="true"] { font-size: 17px; color: #44515e; padding: 24px; }
 }  // namespace
 
 ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale& locale)
-    : follower_(logPath, locale), now_(std::move(now))
+    : follower_(logPath, locale), now_(std::move(now)), locale_(locale)
 {
     setWindowTitle(Title);
     setStyleSheet(QString::fromUtf8(StyleSheet));
@@ -75,6 +75,7 @@ ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale&
     layout->addLayout(cards);
     layout->addWidget(buildControls());
     content_ = new QStackedWidget;
+    content_->setObjectName(QStringLiteral("content"));
     content_->insertWidget(NoRecords, Message(QStringLiteral("noRecords"),
                                               QStringLiteral("Пока нет ни одного упражнения. Результаты появятся здесь после первого.")));
     content_->insertWidget(Records, buildRecords());
@@ -121,12 +122,14 @@ QWidget* ProgressWindow::buildRecords()
 {
     charts_ = new ProgressCharts;
     chartsOrNone_ = new QStackedWidget;
+    chartsOrNone_->setObjectName(QStringLiteral("chartsOrNone"));
+    charts_->setObjectName(QStringLiteral("charts"));
     chartsOrNone_->insertWidget(Charts, charts_);
     chartsOrNone_->insertWidget(NoneInPeriod, Message(QStringLiteral("noneInPeriod"), QStringLiteral("За этот период упражнений нет.")));
 
-    model_ = new RecordTableModel(follower_.records(), this);
+    model_ = new RecordTableModel(follower_.records(), locale_, this);
     table_ = new QTableView;
-    table_->setObjectName(QStringLiteral("records"));
+    table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(QStringLiteral("Упражнения"));
     table_->setModel(model_);
     table_->setSortingEnabled(true);
@@ -142,6 +145,7 @@ QWidget* ProgressWindow::buildRecords()
     table_->horizontalHeader()->setMinimumSectionSize(table_->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + 24);
 
     auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("records"));
     splitter->addWidget(chartsOrNone_);
     splitter->addWidget(table_);
     splitter->setStretchFactor(0, 3);
@@ -167,7 +171,7 @@ void ProgressWindow::refresh()
     unread_->setVisible(follower_.unreadRuns() > 0);
     content_->setCurrentIndex(records.isEmpty() ? NoRecords : Records);
     chartsOrNone_->setCurrentIndex(rows_.isEmpty() ? NoneInPeriod : Charts);
-    charts_->draw(ProgressPlot::Of(records, rows_));
+    charts_->draw(ProgressPlot::Of(records, rows_), locale_);
     model_->setRows(rows_);
     saveCsv_->setEnabled(!rows_.isEmpty());
 }
@@ -178,15 +182,16 @@ void ProgressWindow::chooseCsvFile()
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить CSV"),
                                                       QDir(folder).filePath(QStringLiteral("Пальцебег.csv")),
                                                       QStringLiteral("Таблицы CSV (*.csv)"));
-    if (!path.isEmpty())
-        saveCsv(path);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> failure = saveCsv(path))
+        QMessageBox::warning(this, Title, QStringLiteral("Не удалось сохранить %1: %2").arg(QDir::toNativeSeparators(path), *failure));
 }
 
-bool ProgressWindow::saveCsv(const QString& path)
+std::optional<QString> ProgressWindow::saveCsv(const QString& path) const
 {
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(CsvOf(follower_.records(), rows_)) >= 0 && file.commit();
-    if (!saved)
-        QMessageBox::warning(this, Title, QStringLiteral("Не удалось сохранить файл %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return saved;
+    if (file.open(QIODevice::WriteOnly) && file.write(CsvOf(follower_.records(), rows_)) >= 0 && file.commit())
+        return std::nullopt;
+    return file.errorString();
 }

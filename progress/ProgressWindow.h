@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class ProgressCharts;
 class QComboBox;
@@ -30,8 +31,8 @@ public:
                             const QLocale& locale = QLocale::system());
 
     ResultsLogFollower& follower() { return follower_; }
-    // Writes the period's records, oldest first, as CSV; false with the reason shown when it cannot.
-    bool saveCsv(const QString& path);
+    // Writes the period's records, oldest first, as CSV; the reason when it cannot.
+    std::optional<QString> saveCsv(const QString& path) const;
 
 private:
     void buildSummary(QLayout* layout);
@@ -42,6 +43,7 @@ private:
 
     ResultsLogFollower follower_;
     Clock now_;
+    QLocale locale_;
     QList<qsizetype> rows_;
     QList<QLabel*> summary_;
     QLabel* unread_;

@@ -47,8 +47,8 @@ const std::array<TableColumn, RecordTableModel::ColumnCount> Columns{{
 
 }  // namespace
 
-RecordTableModel::RecordTableModel(const QList<ResultsRecord>& records, QObject* parent)
-    : QAbstractTableModel(parent), records_(records)
+RecordTableModel::RecordTableModel(const QList<ResultsRecord>& records, QLocale locale, QObject* parent)
+    : QAbstractTableModel(parent), records_(records), locale_(std::move(locale))
 {
 }
 

@@ -15,7 +15,7 @@ class RecordTableModel : public QAbstractTableModel {
 public:
     enum Column { Date, Speed, SecondsPerCharacter, Errors, Grade, ColumnCount };
 
-    explicit RecordTableModel(const QList<ResultsRecord>& records, QObject* parent = nullptr);
+    RecordTableModel(const QList<ResultsRecord>& records, QLocale locale, QObject* parent = nullptr);
 
     // The rows to show: indices into the records, in any order.
     void setRows(QList<qsizetype> rows);

@@ -6,7 +6,8 @@
 namespace {
 // Pieces this size keep the memory of a large first reading low.
 constexpr qint64 PieceSize = 1 << 20;
-constexpr qint64 TailSize = 64;
+// Enough to hold whole records, whose last lines are the same in every record.
+constexpr qint64 TailSize = 4096;
 }  // namespace
 
 ResultsLogFollower::ResultsLogFollower(QString path, QLocale locale, QObject* parent)
