@@ -46,21 +46,28 @@ with open(path, "wb") as log:
                    f"{verdict}\r\n\r\n").encode("windows-1251"))
 PY
 
+# The windows the X server maps, as xev reports them, so the time a window shows is read off an
+# event rather than found by polling (which would take the processor from the program measured).
+mkfifo "$scratch/events"
+stdbuf -oL xev -root -event substructure >"$scratch/events" &
+xev_pid=$!
+exec {events}<"$scratch/events"
+trap 'kill $xev_pid $xvfb_pid 2>/dev/null; rm -rf "$scratch"' EXIT
+
 # One open in FOLDER: prints "milliseconds peak_kib".
 open_once() {
-    local folder=$1 started pid shown
+    local folder=$1 started pid shown line
     started=$(date +%s%N)
     (cd "$folder" && XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 exec "$program" >/dev/null 2>&1) &
     pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "the progress window ended before it showed" >&2; return 1; }
-        sleep 0.002
-    done
+    while read -r -u "$events" line; do [[ $line == MapNotify* ]] && break; done
     shown=$(date +%s%N)
     sleep 1
     echo "$(( (shown - started) / 1000000 )) $(awk '/VmHWM/ {print $2}' "/proc/$pid/status")"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    # What the closing window reported.
+    while read -r -t 0.2 -u "$events" line; do :; done
 }
 
 median_of() {  # column, lines...

@@ -16,15 +16,31 @@ namespace {
 constexpr qint64 HalfDay = 12 * 60 * 60 * 1000;
 constexpr qint64 TwoDays = 4 * HalfDay;
 
-// Accepted and not accepted differ in shape as well as colour, for readers who do not tell the
-// colours apart.
-QScatterSeries* Points(const QColor& colour, QScatterSeries::MarkerShape shape, qreal size)
+// Accepted and not accepted differ in shape (or dashes) as well as colour, for readers who do not
+// tell the colours apart.
+struct Look {
+    QColor colour;
+    QScatterSeries::MarkerShape shape;
+    qreal size;
+    Qt::PenStyle line;
+};
+
+QScatterSeries* Points(const Look& look)
 {
     auto* series = new QScatterSeries;
-    series->setColor(colour);
-    series->setBorderColor(colour.darker(130));
-    series->setMarkerShape(shape);
-    series->setMarkerSize(size);
+    series->setColor(look.colour);
+    series->setBorderColor(look.colour.darker(130));
+    series->setMarkerShape(look.shape);
+    series->setMarkerSize(look.size);
+    return series;
+}
+
+QLineSeries* Line(const QColor& colour, qreal width, Qt::PenStyle style)
+{
+    auto* series = new QLineSeries;
+    QPen pen(colour, width, style);
+    pen.setCosmetic(true);
+    series->setPen(pen);
     return series;
 }
 
@@ -83,27 +99,45 @@ void SetHighest(QValueAxis* axis, double highest)
     axis->applyNiceNumbers();
 }
 
+QLineSeries* DayLine(const Look& look)
+{
+    return Line(look.colour, 1, look.line);
+}
+
+const Look AcceptedLook{QColor(0x2e, 0x7d, 0x32), QScatterSeries::MarkerShapeCircle, 8, Qt::SolidLine};
+const Look NotAcceptedLook{QColor(0xe6, 0x51, 0x00), QScatterSeries::MarkerShapeRectangle, 7, Qt::DashLine};
+const Look ErrorsLook{QColor(0x6a, 0x1b, 0x9a), QScatterSeries::MarkerShapeCircle, 6, Qt::SolidLine};
+
 }  // namespace
+
+void ProgressCharts::Figure::draw(const QList<QPointF>& points, bool perDay, const QString& name) const
+{
+    exercises->setName(name);
+    days->setName(name);
+    exercises->replace(perDay ? QList<QPointF>() : points);
+    days->replace(perDay ? points : QList<QPointF>());
+    exercises->setVisible(!perDay);
+    days->setVisible(perDay);
+}
 
 ProgressCharts::ProgressCharts(QWidget* parent)
     : QWidget(parent),
-      accepted_(Points(QColor(0x2e, 0x7d, 0x32), QScatterSeries::MarkerShapeCircle, 8)),
-      notAccepted_(Points(QColor(0xe6, 0x51, 0x00), QScatterSeries::MarkerShapeRectangle, 7)),
-      recentMean_(new QLineSeries),
-      errors_(Points(QColor(0x6a, 0x1b, 0x9a), QScatterSeries::MarkerShapeCircle, 6)),
+      accepted_{Points(AcceptedLook), DayLine(AcceptedLook)},
+      notAccepted_{Points(NotAcceptedLook), DayLine(NotAcceptedLook)},
+      recentMean_(Line(QColor(0x15, 0x65, 0xc0), 2.5, Qt::SolidLine)),
+      errors_{Points(ErrorsLook), DayLine(ErrorsLook)},
       speedTime_(new QDateTimeAxis),
       errorsTime_(new QDateTimeAxis),
       speedAxis_(new QValueAxis),
       errorsAxis_(new QValueAxis)
 {
-    QPen meanPen(QColor(0x15, 0x65, 0xc0));
-    meanPen.setWidthF(2.5);
-    recentMean_->setPen(meanPen);
     recentMean_->setName(QStringLiteral("Среднее последних 10 засчитанных"));
     speedAxis_->setTitleText(QStringLiteral("зн/мин"));
     errorsAxis_->setTitleText(QStringLiteral("ошибок"));
-    speedView_ = View(QStringLiteral("График скорости"), {accepted_, notAccepted_, recentMean_}, speedTime_, speedAxis_);
-    errorsView_ = View(QStringLiteral("График ошибок"), {errors_}, errorsTime_, errorsAxis_);
+    speedView_ = View(QStringLiteral("График скорости"),
+                      {accepted_.exercises, accepted_.days, notAccepted_.exercises, notAccepted_.days, recentMean_},
+                      speedTime_, speedAxis_);
+    errorsView_ = View(QStringLiteral("График ошибок"), {errors_.exercises, errors_.days}, errorsTime_, errorsAxis_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -116,13 +150,11 @@ ProgressCharts::ProgressCharts(QWidget* parent)
 void ProgressCharts::draw(const ProgressPlot& plot, const QLocale& locale)
 {
     const QString unit = plot.perDay ? QStringLiteral(" (среднее за день)") : QString();
-    accepted_->setName(QStringLiteral("Засчитано") + unit);
-    notAccepted_->setName(QStringLiteral("Не засчитано") + unit);
-    errors_->setName(plot.perDay ? QStringLiteral("Ошибок за день") : QStringLiteral("Ошибок за упражнение"));
-    accepted_->replace(plot.accepted);
-    notAccepted_->replace(plot.notAccepted);
+    accepted_.draw(plot.accepted, plot.perDay, QStringLiteral("Засчитано") + unit);
+    notAccepted_.draw(plot.notAccepted, plot.perDay, QStringLiteral("Не засчитано") + unit);
+    errors_.draw(plot.errors, plot.perDay,
+                 plot.perDay ? QStringLiteral("Ошибок за день") : QStringLiteral("Ошибок за упражнение"));
     recentMean_->replace(plot.recentMean);
-    errors_->replace(plot.errors);
     if (!plot.empty()) {
         const auto span = TimeSpan(plot.errors);
         SetSpan(speedTime_, span);

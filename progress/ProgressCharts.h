@@ -25,12 +25,21 @@ public:
     QChartView* errorsView() const { return errorsView_; }
 
 private:
+    // One figure drawn two ways: a point per exercise, or a line through the days, since a scatter
+    // series makes an item of every point and a line is one path however many days it crosses.
+    struct Figure {
+        QScatterSeries* exercises;
+        QLineSeries* days;
+
+        void draw(const QList<QPointF>& points, bool perDay, const QString& name) const;
+    };
+
     QChartView* speedView_;
     QChartView* errorsView_;
-    QScatterSeries* accepted_;
-    QScatterSeries* notAccepted_;
+    Figure accepted_;
+    Figure notAccepted_;
     QLineSeries* recentMean_;
-    QScatterSeries* errors_;
+    Figure errors_;
     QDateTimeAxis* speedTime_;
     QDateTimeAxis* errorsTime_;
     QValueAxis* speedAxis_;

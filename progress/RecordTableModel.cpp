@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -110,16 +111,17 @@ void RecordTableModel::sort(int column, Qt::SortOrder order)
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-// Equal values keep the order of the file, newest first when descending.
+// Equal values keep the order of the file, newest first when descending. Each record's key is
+// taken once, not at every comparison.
 void RecordTableModel::sortRows()
 {
-    const auto before = [this](qsizetype a, qsizetype b) {
-        const double keyA = Columns.at(sortColumn_).key(records_[a]);
-        const double keyB = Columns.at(sortColumn_).key(records_[b]);
-        return keyA != keyB ? keyA < keyB : a < b;
-    };
-    if (sortOrder_ == Qt::AscendingOrder)
-        std::sort(rows_.begin(), rows_.end(), before);
-    else
-        std::sort(rows_.begin(), rows_.end(), [&before](qsizetype a, qsizetype b) { return before(b, a); });
+    const auto key = Columns.at(sortColumn_).key;
+    const bool descending = sortOrder_ == Qt::DescendingOrder;
+    std::vector<std::pair<double, qsizetype>> keyed;
+    keyed.reserve(rows_.size());
+    for (const qsizetype row : rows_)
+        keyed.emplace_back(descending ? -key(records_[row]) : key(records_[row]), descending ? -row : row);
+    std::sort(keyed.begin(), keyed.end());
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        rows_[i] = descending ? -keyed[i].second : keyed[i].second;
 }

@@ -6,6 +6,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Without TZ the C library looks at /etc/localtime again at every local-time conversion, and a
+    // large log needs thousands of them; named once, the system's zone is read once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Ties the window to its own desktop entry, so task bars show its name.
