@@ -108,7 +108,7 @@ std::optional<qint64> RecordStampReader::readAs(Format& format, QStringView stam
     const qsizetype start = timeStart(stamp, format.spacesInDate);
     if (start < 0)
         return std::nullopt;
-    const QDate date = readDate(format, stamp.first(start - 1).toString());
+    const QDate date = readDate(format, stamp.first(start - 1));
     if (!date.isValid())
         return std::nullopt;
     const QStringView timeText = stamp.sliced(start);
@@ -119,29 +119,28 @@ std::optional<qint64> RecordStampReader::readAs(Format& format, QStringView stam
     return localInstant(date, time);
 }
 
-QDate RecordStampReader::readDate(Format& format, const QString& text) const
+QDate RecordStampReader::readDate(Format& format, QStringView text) const
 {
-    const auto known = format.dates.constFind(text);
-    if (known != format.dates.cend())
-        return *known;
-    QDate date = locale_.toDate(text, format.date);
+    if (text == format.lastDateText)
+        return format.lastDate;
+    QDate date = locale_.toDate(text.toString(), format.date);
     // Qt reads "yy" as 1900-1999; the trainer wrote this century's dates.
     if (format.twoDigitYear && date.isValid())
         date = date.addYears(100);
-    format.dates.insert(text, date);
+    format.lastDateText = text.toString();
+    format.lastDate = date;
     return date;
 }
 
 qint64 RecordStampReader::localInstant(QDate date, QTime time)
 {
-    auto day = days_.constFind(date);
-    if (day == days_.cend()) {
+    if (day_.date != date) {
         const QDateTime midnight(date, QTime(0, 0));
         const QDateTime next(date.addDays(1), QTime(0, 0));
-        day = days_.insert(date, Day{midnight.toMSecsSinceEpoch(), midnight.offsetFromUtc() == next.offsetFromUtc()});
+        day_ = Day{date, midnight.toMSecsSinceEpoch(), midnight.offsetFromUtc() == next.offsetFromUtc()};
     }
     // On a day the clocks change, the time of day is looked up as it stands.
-    if (!day->steadyOffset)
+    if (!day_.steadyOffset)
         return QDateTime(date, time).toMSecsSinceEpoch();
-    return day->midnight + time.msecsSinceStartOfDay();
+    return day_.midnight + time.msecsSinceStartOfDay();
 }

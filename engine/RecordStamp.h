@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringView>
@@ -29,22 +28,25 @@ private:
         QString time;
         qsizetype spacesInDate = 0;
         bool twoDigitYear = false;
-        // A log holds many records a day, so each date text is read once.
-        QHash<QString, QDate> dates;
+        // Records of one day follow one another, so the last date read is kept.
+        QString lastDateText;
+        QDate lastDate;
     };
     // Local midnight of a day, and whether the day keeps one offset from UTC throughout.
     struct Day {
+        QDate date;
         qint64 midnight = 0;
         bool steadyOffset = false;
     };
 
     static Format makeFormat(QString date, QString time);
     std::optional<qint64> readAs(Format& format, QStringView stamp);
-    QDate readDate(Format& format, const QString& text) const;
+    QDate readDate(Format& format, QStringView text) const;
     qint64 localInstant(QDate date, QTime time);
 
     QLocale locale_;
     std::vector<Format> formats_;
-    // Local-time lookups are slow; a day's midnight is looked up once and the time of day added.
-    QHash<QDate, Day> days_;
+    // Local-time lookups are slow; the day's midnight is looked up once for its records, which
+    // follow one another, and the time of day added.
+    Day day_;
 };

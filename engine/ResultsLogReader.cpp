@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <numeric>
 #include <cmath>
 #include <string>
 
@@ -24,7 +25,7 @@ std::optional<int> Whole(QStringView text)
 {
     if (!IsDigits(text) || text.size() > MaxWholeDigits)
         return std::nullopt;
-    return text.toInt();
+    return std::accumulate(text.begin(), text.end(), 0, [](int value, QChar digit) { return value * 10 + (digit.unicode() - u'0'); });
 }
 
 // Digits, with a fractional part after a comma or a period.

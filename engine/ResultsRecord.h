@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTypeInfo>
 
 #include <cmath>
 #include <optional>
@@ -26,3 +27,6 @@ struct ResultsRecord {
         return std::isfinite(perMinute) ? std::optional<double>(perMinute) : std::nullopt;
     }
 };
+
+// Records move in memory as plain bytes when a list of a hundred thousand of them grows.
+Q_DECLARE_TYPEINFO(ResultsRecord, Q_RELOCATABLE_TYPE);

@@ -4,8 +4,9 @@
 #include <QFileInfo>
 
 namespace {
-// Pieces this size keep the memory of a large first reading low.
-constexpr qint64 PieceSize = 1 << 20;
+// Small pieces keep a large first reading in the same few buffers of the heap, rather than in
+// fresh pages for every piece.
+constexpr qint64 PieceSize = 64 * 1024;
 // Enough to hold whole records, whose last lines are the same in every record.
 constexpr qint64 TailSize = 4096;
 }  // namespace
