@@ -35,10 +35,11 @@ void ResultsLogFollower::update()
 }
 
 // False when the file is not the one read so far: shorter, or other bytes where the last ones were.
+// Anything but a plain file (a pipe would block the window, a device never end) counts as none.
 bool ResultsLogFollower::readFrom(qint64 position)
 {
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
         return position == 0;
     const qint64 tailStart = position - tail_.size();
     if (file.size() < position || !file.seek(tailStart) || file.read(tail_.size()) != tail_)

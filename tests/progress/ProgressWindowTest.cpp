@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -63,6 +65,21 @@ TEST(ProgressWindow, AMissingLogSaysSoAndShowsEmptyFigures)
     EXPECT_EQ(t.page("content"), QStringLiteral("noRecords"));
     EXPECT_EQ(t.label("noRecords"), QStringLiteral("Пока нет ни одного упражнения. Результаты появятся здесь после первого."));
     EXPECT_FALSE(t.window->findChild<QWidget*>(QStringLiteral("saveCsv"))->isEnabled());
+}
+
+// A pipe in the log's place would block a reader until something wrote to it; a device such as
+// /dev/zero would never end.
+TEST(ProgressWindow, ALogThatIsNoPlainFileCountsAsNone)
+{
+    Window pipe;
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe.log.path()).constData(), 0600), 0);
+    pipe.open();
+    EXPECT_EQ(pipe.page("content"), QStringLiteral("noRecords"));
+
+    Window device;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device.log.path()));
+    device.open();
+    EXPECT_EQ(device.page("content"), QStringLiteral("noRecords"));
 }
 
 TEST(ProgressWindow, SummaryTableAndUnreadRunsOfTheLog)
