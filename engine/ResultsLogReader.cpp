@@ -91,9 +91,13 @@ QList<ResultsRecord> ResultsLogReader::read(QByteArrayView bytes)
         bytes = bytes.first(endOfFile);
         ended_ = true;
     }
+    // Only the new bytes are searched for a line end, so a long line costs no more than its length.
+    const qsizetype lastLineEnd = bytes.lastIndexOf('\n');
     partialLine_.append(bytes);
     // At the end of the file its last line has ended too.
-    const qsizetype complete = ended_ ? partialLine_.size() : partialLine_.lastIndexOf('\n') + 1;
+    const qsizetype complete = ended_ ? partialLine_.size()
+        : lastLineEnd < 0             ? 0
+                                      : partialLine_.size() - bytes.size() + lastLineEnd + 1;
     TextReader lines(partialLine_.first(complete));
     partialLine_.remove(0, complete);
     while (!lines.atEnd())
