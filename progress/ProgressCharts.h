@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QChart;
 class QChartView;
 class QDateTimeAxis;
 class QLineSeries;
