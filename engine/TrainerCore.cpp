@@ -2,6 +2,8 @@
 
 #include "CharSets.h"
 #include "FormControls.h"
+#include "RecordLines.h"
+#include "RecordStamp.h"
 #include "ResultsLog.h"
 #include "ShowKeyHint.h"
 
@@ -135,41 +137,19 @@ void TrainerCore::FinishExercise()
     appendResultsRecord();
 }
 
-namespace {
-
-// The user's long time format without the time zone ('t' outside quoted text) it may carry.
-QString longTimeFormatWithoutZone(const QLocale& locale)
-{
-    QString format;
-    bool quoted = false;
-    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || c != QLatin1Char('t'))
-            format += c;
-    }
-    return format.trimmed();
-}
-
-}  // namespace
-
 void TrainerCore::appendResultsRecord()
 {
     using namespace Form2Controls;
-    const QDateTime now = seams_.now();
-    const QLocale& locale = seams_.locale;
     if (state_.AverageTime == 0)
         state_.Grade = 0;
     const QString errors = ops_.text(Label10);
     ResultsLog(state_.DataDir + QStringLiteral("Rezyltat.txt"))
         .append({
-            locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                + locale.toString(now.time(), longTimeFormatWithoutZone(locale)),
-            QStringLiteral("Скорость печати: ") + ops_.text(Label5) + QStringLiteral(" символов в секунду."),
-            QStringLiteral("Набранно ") + QString::number(ExerciseLength) + QStringLiteral(" символов. Допущенно ")
-                + errors + QStringLiteral(" ошибок."),
-            TextToInt(errors) <= 1 ? QStringLiteral("ОЦЕНКА ") + QString::number(state_.Grade) + QStringLiteral(" БАЛЛОВ.")
-                                   : QStringLiteral("Результат не засчитан."),
+            FormatRecordStamp(seams_.now(), seams_.locale),
+            RecordLines::Compose(RecordLines::Speed, {ops_.text(Label5)}),
+            RecordLines::Compose(RecordLines::Count, {QString::number(ExerciseLength), errors}),
+            TextToInt(errors) <= 1 ? RecordLines::Compose(RecordLines::Grade, {QString::number(state_.Grade)})
+                                   : RecordLines::NotAccepted.toString(),
             QString(),
         });
 }

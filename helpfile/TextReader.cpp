@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char EndOfFile = 26;
-
 bool IsTokenSeparator(char byte)
 {
     return static_cast<unsigned char>(byte) <= ' ';

@@ -12,6 +12,7 @@
 class TextReader {
 public:
     static constexpr qsizetype MaxTokenLength = 64;
+    static constexpr char EndOfFile = 26;
 
     explicit TextReader(QByteArray bytes);
 

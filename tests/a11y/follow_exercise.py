@@ -10,15 +10,11 @@ import sys
 import time
 from collections import Counter
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from atspi_reading import Atspi, Failure, GLib, check, children, descendants, find_app, showing, wait_for
 
 Role = Atspi.Role
 State = Atspi.StateType
 
-TIMEOUT = 20.0
 START_TITLE = "Обучающая программа"
 EXERCISE_TITLE = "Пальцебег V2.2"
 EXERCISE_LENGTH = 15
@@ -69,53 +65,6 @@ PICTURE_NAMES = {KEYBOARD: "Клавиатура", MARKER: "Рамка"}
 RESULT = re.compile("Средняя скорость на один символ: [0-9]+,[0-9] секунд\nДопущенно ошибок: 0")
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def pump():
-    """Delivers the AT-SPI events that have arrived."""
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe (with the events pumped) until it returns something true."""
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        try:
-            found = probe()
-        except GLib.Error:
-            found = None  # an object went away while it was read: read again
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
-def children(node):
-    """The children still there: one may go away while they are counted and read."""
-    return [child for child in (node.get_child_at_index(i) for i in range(node.get_child_count())) if child]
-
-
-def descendants(node):
-    for child in children(node):
-        yield child
-        yield from descendants(child)
-
-
-def showing(node):
-    return node.get_state_set().contains(State.SHOWING)
-
-
 class Events:
     """Records the events a screen reader would act on, by kind, source role and source name."""
 
@@ -147,16 +96,7 @@ class Events:
 
 class Trainer:
     def __init__(self, pid):
-        # A program slowed down by the sanitizers may take longer than libatspi's 0.8 s to answer.
-        Atspi.set_timeout(10000, 30000)
-        self.app = wait_for("the program on the AT-SPI bus", lambda: self._find_app(pid))
-        # Every read goes to the program, never to a cache that events may not have updated yet.
-        self.app.set_cache_mask(Atspi.Cache.NONE)
-
-    @staticmethod
-    def _find_app(pid):
-        desktop = Atspi.get_desktop(0)
-        return next((a for a in children(desktop) if a.get_process_id() == pid), None)
+        self.app = find_app(pid)
 
     def window(self, title):
         return next((w for w in children(self.app) if w.get_name() == title and showing(w)), None)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The built program as a screen reader sees it: a private X server, session bus and AT-SPI bus,
-# the program with its accessibility bridge on, and follow_exercise.py reading the tree over AT-SPI.
-# Usage: run_a11y.sh PROGRAM ASSETS_DIR
+# A built program as a screen reader sees it: a private X server, session bus and AT-SPI bus, the
+# program with its accessibility bridge on in a folder holding the files given, and FOLLOWER (a
+# script here, given the program's pid and that folder) reading its tree over AT-SPI.
+# Usage: run_a11y.sh FOLLOWER PROGRAM [FILE...]
 set -euo pipefail
-program=$1
-assets=$2
+follower=$1
+program=$2
+shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 
 workdir=$(mktemp -d)
@@ -48,7 +50,7 @@ poll 100 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org
 pids+=($!)
 
 mkdir "$workdir/data"
-cp "$assets/Cool.avi" "$assets/help.txt" "$workdir/data/"
+[ $# -eq 0 ] || cp "$@" "$workdir/data/"
 # Qt takes the regional formats from these variables, whether or not the C library has the locale.
 (cd "$workdir/data" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
     "$program" >/dev/null 2>&1) &
@@ -56,5 +58,5 @@ app_pid=$!
 pids+=("$app_pid")
 
 # xdotool reads the characters it types in the locale's encoding.
-LC_ALL=C.UTF-8 timeout 240 /usr/bin/python3 "$here/follow_exercise.py" "$app_pid" "$workdir/data"
+LC_ALL=C.UTF-8 timeout 240 /usr/bin/python3 "$here/$follower" "$app_pid" "$workdir/data"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"

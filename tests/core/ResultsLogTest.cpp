@@ -28,18 +28,6 @@ struct LoggedProgram : TestProgram {
         create();
         windows.errors.clear();  // the missing clip's box
     }
-
-    void exercise(ControlRef mode, int ticks, int errors)
-    {
-        start(mode);
-        tick(ticks);
-        for (int i = 0; i < ExerciseLength; ++i) {
-            if (i < errors)
-                typeWrong();
-            else
-                typeShown();
-        }
-    }
 };
 
 TEST(ResultsLog, TheFirstRecordCreatesTheFileTheNextIsAppended)

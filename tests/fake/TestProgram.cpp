@@ -46,6 +46,18 @@ void TestProgram::tick(int count)
         windows.fireTimer(Form2Controls::Timer1);
 }
 
+void TestProgram::exercise(ControlRef modeButton, int ticks, int errors)
+{
+    start(modeButton);
+    tick(ticks);
+    for (int i = 0; i < ExerciseLength; ++i) {
+        if (i < errors)
+            typeWrong();
+        else
+            typeShown();
+    }
+}
+
 void TestProgram::writeFile(const QString& name, const QStringList& lines) const
 {
     QFile file(directory.filePath(name));

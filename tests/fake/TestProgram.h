@@ -18,6 +18,8 @@ struct TestProgram {
     QChar typeShown();
     void typeWrong();
     void tick(int count = 1);
+    // A whole exercise of the mode: the clock ticks, then the first `errors` keys are wrong.
+    void exercise(ControlRef modeButton, int ticks, int errors);
 
     // Writes a file into the working directory, in Windows-1251 with CR LF line ends.
     void writeFile(const QString& name, const QStringList& lines) const;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The launcher, run as installed (by sh) with a fake program that records where it was started:
+# The launcher, run as installed (by sh) with fake programs that record where they were started:
 # a fresh per-user folder is made and seeded, a learner's edited help.txt and results log survive,
-# and the folder follows XDG_DATA_HOME.
+# the folder follows XDG_DATA_HOME, and --progress starts the progress window there instead.
 # Usage: test_launcher.sh LAUNCHER
 set -euo pipefail
 launcher=$1
@@ -22,25 +22,29 @@ check() {  # description, command...
     fi
 }
 
-# The shipped data and the fake program, which records its working directory and arguments.
+# The shipped data and the fake programs, which record which they are, their working directory and
+# their arguments.
 data=$scratch/shipped
 mkdir -p "$data"
 printf 'shipped help\r\n' >"$data/help.txt"
 printf 'shipped clip' >"$data/Cool.avi"
-fake=$scratch/fake-program
-cat >"$fake" <<'FAKE'
+for name in trainer progress; do
+    cat >"$scratch/fake-$name" <<FAKE
 #!/bin/sh
-pwd >"$PALTSEBEG_TEST_RECORD"
-printf '%s\n' "$@" >>"$PALTSEBEG_TEST_RECORD"
+pwd >"\$PALTSEBEG_TEST_RECORD"
+printf '%s\\n' $name "\$@" >>"\$PALTSEBEG_TEST_RECORD"
 FAKE
-chmod +x "$fake"
+    chmod +x "$scratch/fake-$name"
+done
 
+arguments=(--first 'two words')  # what the launcher is given
 run_launcher() {  # case folder, env assignments...; runs the launcher with that case's HOME
     local case=$1
     shift
     mkdir -p "$case/home"
-    env -u XDG_DATA_HOME HOME="$case/home" PALTSEBEG_PROGRAM="$fake" PALTSEBEG_DATA="$data" \
-        PALTSEBEG_TEST_RECORD="$case/record" "$@" sh "$launcher" --first 'two words'
+    env -u XDG_DATA_HOME HOME="$case/home" PALTSEBEG_PROGRAM="$scratch/fake-trainer" \
+        PALTSEBEG_PROGRESS="$scratch/fake-progress" PALTSEBEG_DATA="$data" \
+        PALTSEBEG_TEST_RECORD="$case/record" "$@" sh "$launcher" "${arguments[@]}"
 }
 started_in() { [ "$(head -n 1 "$1/record")" = "$2" ]; }
 same_file() { cmp -s "$1" "$2"; }
@@ -53,7 +57,7 @@ workdir="$case/my data/paltsebeg"
 check "fresh: started in the per-user folder" started_in "$case" "$workdir"
 check "fresh: help.txt seeded" same_file "$data/help.txt" "$workdir/help.txt"
 check "fresh: Cool.avi seeded" same_file "$data/Cool.avi" "$workdir/Cool.avi"
-check "fresh: arguments passed on" [ "$(tail -n +2 "$case/record")" = $'--first\ntwo words' ]
+check "fresh: the trainer started with the arguments" [ "$(tail -n +2 "$case/record")" = $'trainer\n--first\ntwo words' ]
 
 # A learner's folder: the edited help.txt and the results log stay as they are; only the missing
 # clip is copied.
@@ -81,6 +85,17 @@ for setting in unset empty; do
     check "XDG_DATA_HOME $setting: started under HOME" started_in "$case" "$workdir"
     check "XDG_DATA_HOME $setting: help.txt seeded" same_file "$data/help.txt" "$workdir/help.txt"
 done
+
+# --progress first: the progress window in the same folder, with the arguments after it.
+case=$scratch/progress
+arguments=(--progress 'two words')
+check "progress: launcher ran" run_launcher "$case" XDG_DATA_HOME="$case/data"
+check "progress: started in the per-user folder" started_in "$case" "$case/data/paltsebeg"
+check "progress: the progress window started" [ "$(tail -n +2 "$case/record")" = $'progress\ntwo words' ]
+# Anywhere else it is the trainer's argument.
+arguments=(first --progress)
+check "progress later: launcher ran" run_launcher "$case" XDG_DATA_HOME="$case/data"
+check "progress later: the trainer started" [ "$(tail -n +2 "$case/record")" = $'trainer\nfirst\n--progress' ]
 
 echo "launcher: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a learner gets it: built with CPack from a release tree installed under
-# /usr, its contents and control fields checked, its desktop entry and metainfo validated, then
-# installed with apt (as root on Debian; otherwise extracted) and started from the menu's command
-# in Xvfb, where it must open the start window in a freshly seeded per-user folder.
+# /usr, its contents and control fields checked, its desktop entries and metainfo validated, then
+# installed with apt (as root on Debian; otherwise extracted) and started from the menu's commands
+# in Xvfb, where the trainer must open the start window in a freshly seeded per-user folder, and the
+# progress window must open in that folder too.
 # Usage: check_package.sh SOURCE_DIR TREE_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 source_dir=$1
@@ -46,32 +47,42 @@ echo "package: built $(basename "$deb"), $(stat -c %s "$deb") bytes"
 dpkg-deb -c "$deb" | tee "$scratch/contents"
 icons=usr/share/icons/hicolor
 expected=(
-    usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg
+    usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg usr/libexec/paltsebeg/PaltsebegProgress
     usr/share/paltsebeg/help.txt usr/share/paltsebeg/Cool.avi
-    "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/applications/$id.desktop" "usr/share/applications/$id.Progress.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
     "$icons/scalable/apps/$id.svg"
 )
 for size in 16 24 32 48 64 128 256; do expected+=("$icons/${size}x${size}/apps/$id.png"); done
 for path in "${expected[@]}"; do
     grep -q " \./$path\$" "$scratch/contents" || fail "not in the package: /$path"
 done
-for program in usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg; do
+for program in usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg usr/libexec/paltsebeg/PaltsebegProgress; do
     grep -q "^-rwxr-xr-x .* \./$program\$" "$scratch/contents" || fail "not executable: /$program"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = paltsebeg ] || fail "wrong package name"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "wrong section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in fonts-liberation2 fonts-dejavu-core qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6; do
+for dependency in fonts-liberation2 fonts-dejavu-core qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
     grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "no dependency on $dependency: $depends"
 done
 
 # What the desktop and the software centres read from it.
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry not valid"
+applications=$root/usr/share/applications
+for entry in "$id" "$id.Progress"; do
+    desktop-file-validate "$applications/$entry.desktop" || fail "desktop entry $entry not valid"
+    grep -qx "Icon=$id" "$applications/$entry.desktop" || fail "desktop entry $entry shows another icon"
+done
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
-grep -qx 'Exec=paltsebeg' "$root/usr/share/applications/$id.desktop" || fail "desktop entry runs something else"
-grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "desktop entry shows another icon"
+grep -qx 'Exec=paltsebeg' "$applications/$id.desktop" || fail "desktop entry runs something else"
+grep -qx 'Name=Пальцебег: прогресс' "$applications/$id.Progress.desktop" || fail "the progress entry has another name"
+grep -qx 'Exec=paltsebeg --progress' "$applications/$id.Progress.desktop" || fail "the progress entry runs something else"
+# The main entry's action: its only other Exec line.
+[ "$(sed -n '/^\[Desktop Action progress\]/,$p' "$applications/$id.desktop" | grep -E '^(Name|Exec)=')" = \
+    $'Name=Мой прогресс\nExec=paltsebeg --progress' ] || fail "the main entry has no action Мой прогресс"
+grep -q 'Пальцебег: прогресс' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not tell of the progress window"
 for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$root/$icons/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||
         fail "the ${size}x${size} icon has another size"
@@ -91,7 +102,8 @@ if [ "$(id -u)" -eq 0 ] && [ -f /etc/debian_version ] && command -v apt-get >/de
 else
     echo "package: not installing here (needs root on Debian, without paltsebeg installed); running the extracted tree"
     data=$root/usr/share/paltsebeg
-    launch=(env PALTSEBEG_PROGRAM="$root/usr/libexec/paltsebeg/Paltsebeg" PALTSEBEG_DATA="$data"
+    launch=(env PALTSEBEG_PROGRAM="$root/usr/libexec/paltsebeg/Paltsebeg"
+        PALTSEBEG_PROGRESS="$root/usr/libexec/paltsebeg/PaltsebegProgress" PALTSEBEG_DATA="$data"
         sh "$root/usr/bin/paltsebeg")
 fi
 
@@ -102,9 +114,6 @@ start_xvfb || fail "Xvfb did not start"
 home=$scratch/home
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
-HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
-    "${launch[@]}" >"$scratch/program.log" 2>&1 &
-app_pid=$!
 
 # xdotool's --name does not match Cyrillic titles, so compare each visible window's name.
 visible_window() {
@@ -114,25 +123,39 @@ visible_window() {
     done
     return 1
 }
-window=""
-for _ in $(seq 200); do
-    window=$(visible_window 'Обучающая программа') && break
-    running "$app_pid" || { cat "$scratch/program.log" >&2; fail "the program ended"; }
-    sleep 0.1
-done
-[ -n "$window" ] || { cat "$scratch/program.log" >&2; fail "no start window"; }
-[ -z "$shots" ] || { sleep 0.5; import -window root "$shots/installed-package.png"; }
+
+start() {  # window title, launcher arguments...: starts the launcher and waits for the window
+    local title=$1 window=""
+    shift
+    HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
+        "${launch[@]}" "$@" >"$scratch/program.log" 2>&1 &
+    app_pid=$!
+    for _ in $(seq 200); do
+        window=$(visible_window "$title") && break
+        running "$app_pid" || { cat "$scratch/program.log" >&2; fail "the program ended"; }
+        sleep 0.1
+    done
+    [ -n "$window" ] || { cat "$scratch/program.log" >&2; fail "no window $title"; }
+    [ "$(readlink "/proc/$app_pid/cwd")" = "$workdir" ] || fail "$title does not run in $workdir"
+}
+
+close() {
+    kill -TERM "$app_pid"
+    for _ in $(seq 50); do running "$app_pid" || break; sleep 0.1; done
+    running "$app_pid" && fail "the program did not end"
+    wait "$app_pid" || true
+    app_pid=""
+}
 
 workdir=$home/data/paltsebeg
-[ "$(readlink "/proc/$app_pid/cwd")" = "$workdir" ] || fail "the program does not run in $workdir"
+start 'Обучающая программа'
+[ -z "$shots" ] || { sleep 0.5; import -window root "$shots/installed-package.png"; }
 for file in help.txt Cool.avi; do
     cmp -s "$data/$file" "$workdir/$file" || fail "$file not seeded into $workdir"
 done
-
-# Close it.
-kill -TERM "$app_pid"
-for _ in $(seq 50); do running "$app_pid" || break; sleep 0.1; done
-running "$app_pid" && fail "the program did not end"
-wait "$app_pid" || true
-app_pid=""
+close
 echo "package: started from the package, start window shown, $workdir seeded"
+
+start 'Пальцебег — прогресс' --progress
+close
+echo "package: the progress window started from the package in $workdir"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+// The first line of a results-log record: the date in the user's short date format, a space, and
+// the time in the user's long time format.
+QString FormatRecordStamp(const QDateTime& when, const QLocale& locale);
+
+// Reads first lines back as instants, in milliseconds since the epoch. The trainer's own format
+// under the given settings comes first; "dd.MM.yyyy H:mm:ss" (a log written under Russian settings
+// and read under others) and ISO 8601 are tried after it. A two-digit year is one of 2000-2099.
+class RecordStampReader {
+public:
+    explicit RecordStampReader(const QLocale& locale);
+
+    std::optional<qint64> read(QStringView stamp);
+
+private:
+    struct Format {
+        QString date;
+        QString time;
+        qsizetype spacesInDate = 0;
+        bool twoDigitYear = false;
+        // Records of one day follow one another, so the last date read is kept.
+        QString lastDateText;
+        QDate lastDate;
+    };
+    // Local midnight of a day, and whether the day keeps one offset from UTC throughout.
+    struct Day {
+        QDate date;
+        qint64 midnight = 0;
+        bool steadyOffset = false;
+    };
+
+    static Format makeFormat(QString date, QString time);
+    std::optional<qint64> readAs(Format& format, QStringView stamp);
+    QDate readDate(Format& format, QStringView text) const;
+    qint64 localInstant(QDate date, QTime time);
+
+    QLocale locale_;
+    std::vector<Format> formats_;
+    // Local-time lookups are slow; the day's midnight is looked up once for its records, which
+    // follow one another, and the time of day added.
+    Day day_;
+};

@@ -1,0 +1,56 @@
+// Feeds arbitrary bytes to the results log reader: whole, then in pieces cut where the input's
+// own bytes say, which must give the same records and the same count of runs skipped. Every
+// record's figures must be usable as they are: a speed is finite and positive, counts are not
+// negative.
+#include "ResultsLogReader.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void CheckFigures(const QList<ResultsRecord>& records)
+{
+    for (const ResultsRecord& record : records) {
+        const std::optional<double> speed = record.speed();
+        Check(!speed || (std::isfinite(*speed) && *speed > 0));
+        Check(record.errors >= 0 && record.grade.value_or(0) >= 0);
+        Check(record.time.has_value() == record.unreadStamp.isEmpty());
+    }
+}
+
+// Pieces of 1 to 64 bytes, their lengths taken from the bytes themselves.
+QList<ResultsRecord> ReadInPieces(ResultsLogReader& reader, QByteArrayView bytes)
+{
+    QList<ResultsRecord> records;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = std::min<qsizetype>(1 + (static_cast<unsigned char>(bytes[at]) % 64), bytes.size() - at);
+        records += reader.read(bytes.sliced(at, length));
+        at += length;
+    }
+    return records;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        ResultsLogReader whole(locale);
+        const QList<ResultsRecord> records = whole.read(bytes);
+        CheckFigures(records);
+        ResultsLogReader pieces(locale);
+        Check(ReadInPieces(pieces, bytes) == records);
+        Check(pieces.unreadRuns() == whole.unreadRuns());
+    }
+    return 0;
+}

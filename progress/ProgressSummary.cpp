@@ -1,0 +1,56 @@
+#include "ProgressSummary.h"
+
+#include "RecentSpeeds.h"
+
+#include <algorithm>
+#include <cmath>
+
+ProgressSummary ProgressSummary::Of(const QList<ResultsRecord>& records, const QList<qsizetype>& rows)
+{
+    ProgressSummary summary;
+    RecentSpeeds recent;
+    summary.exercises = rows.size();
+    for (const qsizetype row : rows) {
+        const ResultsRecord& record = records[row];
+        if (!record.accepted())
+            continue;
+        ++summary.accepted;
+        if (const std::optional<double> speed = record.speed()) {
+            summary.bestSpeed = std::max(summary.bestSpeed.value_or(*speed), *speed);
+            recent.add(*speed);
+        }
+    }
+    if (!recent.empty())
+        summary.recentSpeed = recent.mean();
+    return summary;
+}
+
+QString WholeSpeed(double speed)
+{
+    // std::round takes halves away from zero.
+    return QString::number(std::round(speed), 'f', 0);
+}
+
+namespace {
+
+QString SpeedText(const QString& label, const std::optional<double>& speed)
+{
+    return label + (speed ? WholeSpeed(*speed) + QStringLiteral(" зн/мин") : QStringLiteral("—"));
+}
+
+}  // namespace
+
+QStringList SummaryTexts(const ProgressSummary& summary)
+{
+    return {
+        QStringLiteral("Упражнений: %1").arg(summary.exercises),
+        QStringLiteral("Засчитано: %1").arg(summary.accepted),
+        SpeedText(QStringLiteral("Лучшая скорость: "), summary.bestSpeed),
+        SpeedText(QStringLiteral("Последние 10: "), summary.recentSpeed),
+    };
+}
+
+QString UnreadText(int unreadRuns)
+{
+    return QStringLiteral("Не прочитано записей: %1").arg(unreadRuns);
+}

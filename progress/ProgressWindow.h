@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ResultsLogFollower.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ProgressCharts;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class RecordTableModel;
+
+// "Пальцебег — прогресс": the summary, the charts and the table of the results log in the working
+// directory, for the period chosen, kept up to date while the trainer appends to the log. It
+// never writes the log.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    explicit ProgressWindow(const QString& logPath, Clock now = &QDateTime::currentDateTime,
+                            const QLocale& locale = QLocale::system());
+
+    ResultsLogFollower& follower() { return follower_; }
+    // Writes the period's records, oldest first, as CSV; the reason when it cannot.
+    std::optional<QString> saveCsv(const QString& path) const;
+
+private:
+    void buildSummary(QLayout* layout);
+    QWidget* buildControls();
+    QWidget* buildRecords();
+    void refresh();
+    void chooseCsvFile();
+
+    ResultsLogFollower follower_;
+    Clock now_;
+    QLocale locale_;
+    QList<qsizetype> rows_;
+    QList<QLabel*> summary_;
+    QLabel* unread_;
+    QComboBox* period_;
+    QPushButton* saveCsv_;
+    QStackedWidget* content_;
+    QStackedWidget* chartsOrNone_;
+    ProgressCharts* charts_;
+    RecordTableModel* model_;
+    QTableView* table_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ResultsRecord.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QLocale>
+
+// Every record of the period, one row each: date and time, speed, seconds per character, errors,
+// grade. Sorting is the model's own, on the records' values, so a hundred thousand rows sort in
+// milliseconds; the order chosen stays when the rows change.
+class RecordTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Date, Speed, SecondsPerCharacter, Errors, Grade, ColumnCount };
+
+    RecordTableModel(const QList<ResultsRecord>& records, QLocale locale, QObject* parent = nullptr);
+
+    // The rows to show: indices into the records, in any order.
+    void setRows(QList<qsizetype> rows);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    void sortRows();
+
+    const QList<ResultsRecord>& records_;
+    QList<qsizetype> rows_;
+    QLocale locale_;
+    int sortColumn_ = Date;
+    Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
+};

@@ -1,0 +1,23 @@
+#include "ProgressWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    // Without TZ the C library looks at /etc/localtime again at every local-time conversion, and a
+    // large log needs thousands of them; named once, the system's zone is read once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Ties the window to its own desktop entry, so task bars show its name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg.Progress"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.paltsebeg.Paltsebeg")));
+
+    // The trainer keeps its results log in its working directory, where the launcher starts us too.
+    ProgressWindow window(QDir::current().filePath(QStringLiteral("Rezyltat.txt")));
+    window.show();
+    return QApplication::exec();
+}

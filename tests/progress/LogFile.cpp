@@ -1,0 +1,39 @@
+#include "LogFile.h"
+
+#include "RecordLines.h"
+#include "RecordStamp.h"
+#include "ResultsLog.h"
+
+#include <QFile>
+
+const QLocale LogFile::Russian(QLocale::Russian, QLocale::Russia);
+
+void LogFile::append(const Exercise& exercise) const
+{
+    using namespace RecordLines;
+    ResultsLog(path()).append({
+        FormatRecordStamp(exercise.when, Russian),
+        Compose(Speed, {exercise.seconds}),
+        Compose(Count, {QStringLiteral("15"), QString::number(exercise.errors)}),
+        exercise.grade ? Compose(Grade, {QString::number(*exercise.grade)}) : NotAccepted.toString(),
+        QString(),
+    });
+}
+
+void LogFile::append(const QStringList& lines) const
+{
+    ResultsLog(path()).append(lines);
+}
+
+void LogFile::append(const QByteArray& bytes) const
+{
+    QFile file(path());
+    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot append to the test log");
+}
+
+QByteArray LogFile::bytes() const
+{
+    QFile file(path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

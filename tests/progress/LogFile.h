@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ResultsRecord.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
+
+// A results log in a folder of its own, written by the trainer's own writer under Russian settings.
+struct LogFile {
+    // A record as the trainer writes it: seconds per character as Label5 shows them ("0,8"),
+    // accepted with a grade or not.
+    struct Exercise {
+        QDateTime when;
+        QString seconds;
+        int errors = 0;
+        std::optional<int> grade;
+    };
+
+    static const QLocale Russian;
+
+    QString path() const { return directory.filePath(QStringLiteral("Rezyltat.txt")); }
+    void append(const Exercise& exercise) const;
+    // Lines as the writer appends them, each ended by CR LF.
+    void append(const QStringList& lines) const;
+    void append(const QByteArray& bytes) const;
+    QByteArray bytes() const;
+
+    QTemporaryDir directory;
+};

@@ -1,0 +1,259 @@
+#include "CsvExport.h"
+#include "LogFile.h"
+#include "ProgressCharts.h"
+#include "ProgressWindow.h"
+#include "QtPrinters.h"
+#include "RecordTableModel.h"
+
+#include <QAccessible>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime Now(QDate(2024, 12, 14), QTime(18, 0, 0));
+
+// The window over a log of its own, at a fixed now.
+struct Window {
+    LogFile log;
+    std::unique_ptr<ProgressWindow> window;
+
+    ProgressWindow& open()
+    {
+        window = std::make_unique<ProgressWindow>(log.path(), [] { return Now; }, LogFile::Russian);
+        return *window;
+    }
+
+    QString label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
+    bool shown(const char* name) const { return window->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(window.get()); }
+    QStringList summary() const { return {label("exercises"), label("accepted"), label("bestSpeed"), label("recentSpeed")}; }
+    QTableView* table() const { return window->findChild<QTableView*>(QStringLiteral("table")); }
+    int rows() const { return table()->model()->rowCount(); }
+    QString cell(int row, int column) const { return table()->model()->index(row, column).data().toString(); }
+    void choosePeriod(int index) const { window->findChild<QComboBox*>(QStringLiteral("period"))->setCurrentIndex(index); }
+    // Which of the pages stands where the charts and the table go.
+    QString page(const char* stack) const
+    {
+        return window->findChild<QStackedWidget*>(QLatin1String(stack))->currentWidget()->objectName();
+    }
+};
+
+LogFile::Exercise Accepted(QDateTime when, const char* seconds = "0,8")
+{
+    return {std::move(when), QString::fromLatin1(seconds), 1, 8};
+}
+
+TEST(ProgressWindow, AMissingLogSaysSoAndShowsEmptyFigures)
+{
+    Window t;
+    t.open();
+    EXPECT_EQ(t.window->windowTitle(), QStringLiteral("Пальцебег — прогресс"));
+    EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 0"_s, u"Засчитано: 0"_s, u"Лучшая скорость: —"_s, u"Последние 10: —"_s}));
+    EXPECT_FALSE(t.shown("unread"));
+    EXPECT_EQ(t.page("content"), QStringLiteral("noRecords"));
+    EXPECT_EQ(t.label("noRecords"), QStringLiteral("Пока нет ни одного упражнения. Результаты появятся здесь после первого."));
+    EXPECT_FALSE(t.window->findChild<QWidget*>(QStringLiteral("saveCsv"))->isEnabled());
+}
+
+// A pipe in the log's place would block a reader until something wrote to it; a device such as
+// /dev/zero would never end.
+TEST(ProgressWindow, ALogThatIsNoPlainFileCountsAsNone)
+{
+    Window pipe;
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe.log.path()).constData(), 0600), 0);
+    pipe.open();
+    EXPECT_EQ(pipe.page("content"), QStringLiteral("noRecords"));
+
+    Window device;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device.log.path()));
+    device.open();
+    EXPECT_EQ(device.page("content"), QStringLiteral("noRecords"));
+}
+
+TEST(ProgressWindow, SummaryTableAndUnreadRunsOfTheLog)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-2), "0,8"));
+    t.log.append(QStringList{u"broken line"_s});
+    t.log.append(LogFile::Exercise{Now.addDays(-1), QStringLiteral("0,5"), 3, std::nullopt});
+    t.log.append(Accepted(Now.addSecs(-60), "0,4"));
+    t.open();
+    EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 3"_s, u"Засчитано: 2"_s, u"Лучшая скорость: 150 зн/мин"_s, u"Последние 10: 113 зн/мин"_s}));
+    EXPECT_TRUE(t.shown("unread"));
+    EXPECT_EQ(t.label("unread"), QStringLiteral("Не прочитано записей: 1"));
+    EXPECT_EQ(t.page("content"), QStringLiteral("records"));
+
+    ASSERT_EQ(t.rows(), 3);
+    const QStringList newest{u"14.12.2024 17:59:00"_s, u"150"_s, u"0,4"_s, u"1"_s, u"8"_s};
+    const QStringList notAccepted{u"13.12.2024 18:00:00"_s, u"120"_s, u"0,5"_s, u"3"_s, u"не засчитан"_s};
+    for (int column = 0; column < RecordTableModel::ColumnCount; ++column) {
+        EXPECT_EQ(t.cell(0, column), newest[column]);
+        EXPECT_EQ(t.cell(1, column), notAccepted[column]);
+    }
+}
+
+TEST(ProgressWindow, TheTableSortsByEachColumnAndIsATableToScreenReaders)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-3), "0,5"));
+    t.log.append(LogFile::Exercise{Now.addDays(-2), QStringLiteral("0"), 0, 0});
+    t.log.append(Accepted(Now.addDays(-1), "1,2"));
+    t.log.append(QStringList{u"x"_s, u"Скорость печати: 0,6 символов в секунду."_s, u"Набранно 15 символов. Допущенно 2 ошибок."_s, u"Результат не засчитан."_s});
+    t.open();
+    const auto column = [&t](int column) {
+        QStringList texts;
+        for (int row = 0; row < t.rows(); ++row)
+            texts.append(t.cell(row, column));
+        return texts;
+    };
+    // Newest first; a record without a date sorts as the oldest.
+    EXPECT_EQ(column(RecordTableModel::Date),
+              (QStringList{u"13.12.2024 18:00:00"_s, u"12.12.2024 18:00:00"_s, u"11.12.2024 18:00:00"_s, u"x"_s}));
+    t.table()->sortByColumn(RecordTableModel::Speed, Qt::AscendingOrder);
+    EXPECT_EQ(column(RecordTableModel::Speed), (QStringList{u"—"_s, u"50"_s, u"100"_s, u"120"_s}));
+    t.table()->sortByColumn(RecordTableModel::Grade, Qt::DescendingOrder);
+    EXPECT_EQ(column(RecordTableModel::Grade), (QStringList{u"8"_s, u"8"_s, u"0"_s, u"не засчитан"_s}));
+    t.table()->sortByColumn(RecordTableModel::Errors, Qt::DescendingOrder);
+    EXPECT_EQ(column(RecordTableModel::Errors), (QStringList{u"2"_s, u"1"_s, u"1"_s, u"0"_s}));
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(t.table());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Упражнения"));
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 4);
+    EXPECT_EQ(table->tableInterface()->columnCount(), RecordTableModel::ColumnCount);
+}
+
+// 30 and 7 days are 30 × 24 and 7 × 24 hours back from now; a record without a date is under all only.
+TEST(ProgressWindow, ThePeriodAppliesToSummaryTableAndCharts)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-40)));
+    t.log.append(Accepted(Now.addSecs(-30 * 24 * 3600 - 1)));
+    t.log.append(Accepted(Now.addSecs(-30 * 24 * 3600)));
+    t.log.append(Accepted(Now.addDays(-7).addSecs(-1)));
+    t.log.append(Accepted(Now.addDays(-7)));
+    t.log.append(QStringList{u"вчера"_s, u"Скорость печати: 0,6 символов в секунду."_s, u"Набранно 15 символов. Допущенно 0 ошибок."_s, u"ОЦЕНКА 9 БАЛЛОВ."_s});
+    t.open();
+    const QList<std::pair<int, const char*>> periods{{0, "Упражнений: 6"}, {1, "Упражнений: 3"}, {2, "Упражнений: 1"}};
+    for (const auto& [index, exercises] : periods) {
+        t.choosePeriod(index);
+        EXPECT_EQ(t.label("exercises"), QString::fromUtf8(exercises));
+        EXPECT_EQ(t.rows(), t.label("exercises").section(u' ', 1).toInt());
+    }
+    const QChartView* speed = t.window->findChild<ProgressCharts*>()->speedView();
+    EXPECT_TRUE(speed->accessibleDescription().contains(QStringLiteral("с 07.12.2024 по 07.12.2024")))
+        << speed->accessibleDescription().toStdString();
+}
+
+TEST(ProgressWindow, APeriodWithoutRecordsSaysSoInPlaceOfTheCharts)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-10)));
+    t.open();
+    EXPECT_EQ(t.page("chartsOrNone"), QStringLiteral("charts"));
+    t.choosePeriod(2);
+    EXPECT_EQ(t.page("content"), QStringLiteral("records"));
+    EXPECT_EQ(t.page("chartsOrNone"), QStringLiteral("noneInPeriod"));
+    EXPECT_EQ(t.label("noneInPeriod"), QStringLiteral("За этот период упражнений нет."));
+    EXPECT_EQ(t.rows(), 0);
+}
+
+// The test calls update() where the file watcher would.
+TEST(ProgressWindow, FollowsTheLogAsTheTrainerAppends)
+{
+    Window t;
+    ProgressWindow& window = t.open();
+    t.log.append(Accepted(Now.addDays(-1)));
+    window.follower().update();
+    EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 1"));
+    EXPECT_EQ(t.page("content"), QStringLiteral("records"));
+
+    // A record caught half written counts once it is whole.
+    t.log.append(Accepted(Now.addSecs(-10), "0,4"));
+    const QByteArray whole = t.log.bytes();
+    QFile::resize(t.log.path(), whole.size() - 20);
+    window.follower().update();
+    EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 1"));
+    t.log.append(whole.right(20));
+    window.follower().update();
+    EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 2"));
+    EXPECT_EQ(t.rows(), 2);
+    EXPECT_EQ(t.cell(0, RecordTableModel::Speed), QStringLiteral("150"));
+}
+
+TEST(ProgressWindow, ReadsTheLogAgainWhenItShrankOrWasReplaced)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-2)));
+    t.log.append(Accepted(Now.addDays(-1)));
+    ProgressWindow& window = t.open();
+
+    QFile::remove(t.log.path());
+    t.log.append(Accepted(Now.addSecs(-60), "0,4"));
+    window.follower().update();
+    EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 1"));
+    EXPECT_EQ(t.cell(0, RecordTableModel::Speed), QStringLiteral("150"));
+
+    // Another file as long as the one read, or longer: the bytes read before are not at their place.
+    LogFile other;
+    other.append(Accepted(Now.addSecs(-30), "0,5"));
+    other.append(Accepted(Now.addSecs(-20), "0,6"));
+    QFile::remove(t.log.path());
+    ASSERT_TRUE(QFile::copy(other.path(), t.log.path()));
+    window.follower().update();
+    EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 2"));
+    EXPECT_EQ(t.label("bestSpeed"), QStringLiteral("Лучшая скорость: 120 зн/мин"));
+
+    QFile::remove(t.log.path());
+    window.follower().update();
+    EXPECT_EQ(t.page("content"), QStringLiteral("noRecords"));
+}
+
+TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-40), "0,3"));
+    t.log.append(LogFile::Exercise{QDateTime(QDate(2024, 12, 13), QTime(9, 5, 7)), QStringLiteral("0,7"), 2, std::nullopt});
+    t.log.append(LogFile::Exercise{QDateTime(QDate(2024, 12, 14), QTime(10, 0, 0)), QStringLiteral("0"), 0, 0});
+    t.log.append(QStringList{u"\"вчера\"; днём"_s, u"Скорость печати: 1.25 символов в секунду."_s, u"Набранно 15 символов. Допущенно 1 ошибок."_s, u"ОЦЕНКА 3 БАЛЛОВ."_s});
+    ProgressWindow& window = t.open();
+    const QString csv = t.log.directory.filePath(QStringLiteral("out.csv"));
+
+    t.choosePeriod(1);
+    ASSERT_EQ(window.saveCsv(csv), std::nullopt);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(QString::fromUtf8(bytes.sliced(3)),
+              QStringLiteral("Дата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка\r\n"
+                             "2024-12-13 09:05:07;85,7;0,7;2;не засчитан\r\n"
+                             "2024-12-14 10:00:00;;0;0;0\r\n"));
+    file.close();
+
+    t.choosePeriod(0);
+    ASSERT_EQ(window.saveCsv(csv), std::nullopt);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[1], QStringLiteral("2024-11-04 18:00:00;200,0;0,3;1;8"));
+    EXPECT_EQ(lines[4], QStringLiteral("\"\"\"вчера\"\"; днём\";48,0;1,25;1;3"));
+
+    EXPECT_TRUE(window.saveCsv(t.log.directory.filePath(QStringLiteral("no such folder/out.csv"))).has_value());
+}
+
+}  // namespace
