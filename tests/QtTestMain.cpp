@@ -1,16 +1,15 @@
-#include "LayoutStyle.h"
-
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-// The widget tests need one application object; they run offscreen unless told otherwise.
+// Tests on real widgets need one application object; they run offscreen unless told otherwise,
+// in Fusion unless a test environment of theirs sets another style.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setStyle(new LayoutStyle);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
