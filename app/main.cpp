@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     // comes before the start window appears.
     windows.build(Form1Layout());
     trainer.handle(Form1Controls::Form1, FormEvent::Create);
-    windows.build(Form2Layout());
+    windows.buildAfterFirstFrame(Form2Layout());
     windows.showStartWindows();
     return QApplication::exec();
 }

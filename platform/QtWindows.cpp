@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ClipPlayer.h"
+#include "Fonts.h"
 #include "ProgramTitle.h"
 #include "WidgetFactory.h"
 
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -91,8 +93,32 @@ void QtWindows::build(const FormSpec& layout)
         if (auto* widget = qobject_cast<QWidget*>(object))
             watch(widget, {row.ref, &row});
     }
+    // Every control that shows text has a font of its own, so the window's reaches none of them:
+    // set last, it is never loaded.
+    window->setFont(ToQFont(layout.font));
     ApplyAccessibility(layout.form.form, [this](ControlRef control) { return widget(control); });
     centreOnScreen(window);
+}
+
+void QtWindows::buildAfterFirstFrame(const FormSpec& layout)
+{
+    pending_.push_back(&layout);
+}
+
+void QtWindows::buildPending()
+{
+    while (!pending_.empty()) {
+        const FormSpec* layout = pending_.front();
+        pending_.erase(pending_.begin());
+        build(*layout);
+    }
+}
+
+// To the handlers a window built on demand has always been there: asking for it builds it.
+void QtWindows::buildIfPending(FormId form) const
+{
+    if (std::ranges::any_of(pending_, [form](const FormSpec* layout) { return layout->form.form == form; }))
+        const_cast<QtWindows*>(this)->buildPending();
 }
 
 void QtWindows::showStartWindows()
@@ -144,6 +170,10 @@ bool QtWindows::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto [control, row] = found->second;
     switch (event->type()) {
+    case QEvent::Paint:
+        if (!row && !pending_.empty())
+            QTimer::singleShot(0, this, &QtWindows::buildPending);
+        return false;
     case QEvent::KeyPress:
         return routeKeyPress(control, static_cast<QWidget*>(watched), event);
     case QEvent::Close:
@@ -192,6 +222,7 @@ bool QtWindows::routeMouse(ControlRef control, const ControlSpec* row, QEvent* e
 
 QObject* QtWindows::find(ControlRef control) const
 {
+    buildIfPending(control.form);
     const auto found = objects_.find({control.form, std::string(control.name)});
     if (found == objects_.end())
         throw std::logic_error("no control " + std::string(control.name));
@@ -200,6 +231,7 @@ QObject* QtWindows::find(ControlRef control) const
 
 QWidget* QtWindows::window(FormId form) const
 {
+    buildIfPending(form);
     return windows_.at(form);
 }
 

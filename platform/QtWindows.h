@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QTimer;
 class QWidget;
@@ -22,9 +23,13 @@ public:
     QtWindows() = default;
     ~QtWindows() override;
 
-    // Builds a window and its controls; it is shown if the layout says it is visible at start.
     void setRoute(Route route) { route_ = std::move(route); }
+    // Builds a window and its controls.
     void build(const FormSpec& layout);
+    // Builds a hidden window once the windows built so far have painted their first frame, so it
+    // never delays the first picture, or earlier if one of its controls is asked for first.
+    void buildAfterFirstFrame(const FormSpec& layout);
+    // Shows the windows built so far that the layouts show at start.
     void showStartWindows();
 
     QWidget* window(FormId form) const;
@@ -60,6 +65,8 @@ private:
     };
 
     QObject* find(ControlRef control) const;
+    void buildPending();
+    void buildIfPending(FormId form) const;
     void add(ControlRef control, QObject* object);
     void watch(QWidget* widget, const Watched& watched);
     void bindSignals(const ControlSpec& row, QObject* object);
@@ -70,4 +77,5 @@ private:
     std::map<std::pair<FormId, std::string>, QObject*> objects_;
     std::map<QObject*, Watched> watched_;
     std::map<FormId, QWidget*> windows_;
+    std::vector<const FormSpec*> pending_;
 };

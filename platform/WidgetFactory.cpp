@@ -167,7 +167,6 @@ QWidget* CreateWindow(const FormSpec& layout)
     auto* window = new QWidget(nullptr, flagsFor(layout.frame));
     window->setWindowTitle(captionOf(layout.caption));
     window->setFixedSize(layout.clientWidth, layout.clientHeight);
-    window->setFont(ToQFont(layout.font));
     return window;
 }
 
