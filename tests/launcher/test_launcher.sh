@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The launcher, run as installed (by sh) with fake programs that record where they were started:
 # a fresh per-user folder is made and seeded, a learner's edited help.txt and results log survive,
-# the folder follows XDG_DATA_HOME, and --progress starts the progress window there instead.
-# Usage: test_launcher.sh LAUNCHER
+# the folder follows XDG_DATA_HOME, and --progress starts the progress window there instead;
+# --help and --version answer in the learner's language without starting anything, and any other
+# argument is refused and never reaches a program.
+# Usage: test_launcher.sh LAUNCHER VERSION_LINE
 set -euo pipefail
 launcher=$1
+version_line=$2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -37,12 +40,12 @@ FAKE
     chmod +x "$scratch/fake-$name"
 done
 
-arguments=(--first 'two words')  # what the launcher is given
+arguments=()  # what the launcher is given
 run_launcher() {  # case folder, env assignments...; runs the launcher with that case's HOME
     local case=$1
     shift
     mkdir -p "$case/home"
-    env -u XDG_DATA_HOME HOME="$case/home" PALTSEBEG_PROGRAM="$scratch/fake-trainer" \
+    env -u XDG_DATA_HOME -u LC_ALL -u LC_MESSAGES -u LANG HOME="$case/home" PALTSEBEG_PROGRAM="$scratch/fake-trainer" \
         PALTSEBEG_PROGRESS="$scratch/fake-progress" PALTSEBEG_DATA="$data" \
         PALTSEBEG_TEST_RECORD="$case/record" "$@" sh "$launcher" "${arguments[@]}"
 }
@@ -57,7 +60,7 @@ workdir="$case/my data/paltsebeg"
 check "fresh: started in the per-user folder" started_in "$case" "$workdir"
 check "fresh: help.txt seeded" same_file "$data/help.txt" "$workdir/help.txt"
 check "fresh: Cool.avi seeded" same_file "$data/Cool.avi" "$workdir/Cool.avi"
-check "fresh: the trainer started with the arguments" [ "$(tail -n +2 "$case/record")" = $'trainer\n--first\ntwo words' ]
+check "fresh: the trainer started without arguments" [ "$(tail -n +2 "$case/record")" = trainer ]
 
 # A learner's folder: the edited help.txt and the results log stay as they are; only the missing
 # clip is copied.
@@ -86,16 +89,69 @@ for setting in unset empty; do
     check "XDG_DATA_HOME $setting: help.txt seeded" same_file "$data/help.txt" "$workdir/help.txt"
 done
 
-# --progress first: the progress window in the same folder, with the arguments after it.
+# --progress: the progress window in the same folder, without arguments.
 case=$scratch/progress
-arguments=(--progress 'two words')
+arguments=(--progress)
 check "progress: launcher ran" run_launcher "$case" XDG_DATA_HOME="$case/data"
 check "progress: started in the per-user folder" started_in "$case" "$case/data/paltsebeg"
-check "progress: the progress window started" [ "$(tail -n +2 "$case/record")" = $'progress\ntwo words' ]
-# Anywhere else it is the trainer's argument.
-arguments=(first --progress)
-check "progress later: launcher ran" run_launcher "$case" XDG_DATA_HOME="$case/data"
-check "progress later: the trainer started" [ "$(tail -n +2 "$case/record")" = $'trainer\nfirst\n--progress' ]
+check "progress: the progress window started without arguments" [ "$(tail -n +2 "$case/record")" = progress ]
+
+# --help and --version: an answer on standard output, exit status 0, no program started and no
+# folder made.
+answers() {  # case name, locale variables..., --, launcher arguments...; keeps what the launcher says
+    local case=$scratch/$1 settings=()
+    shift
+    while [ "$1" != -- ]; do settings+=("$1"); shift; done
+    shift
+    arguments=("$@")
+    mkdir -p "$case"
+    local status=0
+    run_launcher "$case" XDG_DATA_HOME="$case/data" "${settings[@]}" >"$case/out" 2>"$case/err" || status=$?
+    echo "$status" >"$case/status"
+}
+answered() {  # case name, expected status: nothing started, no folder made
+    local case=$scratch/$1
+    [ "$(cat "$case/status")" = "$2" ] && [ ! -e "$case/record" ] && [ ! -e "$case/data" ]
+}
+said() { grep -q -- "$2" "$scratch/$1/out"; }
+quiet_on_stderr() { [ ! -s "$scratch/$1/err" ]; }
+one_line_on_stderr_only() { [ "$(wc -l <"$scratch/$1/err")" -eq 1 ] && [ ! -s "$scratch/$1/out" ]; }
+
+answers version LANG=ru_RU.UTF-8 -- --version
+check "version: exit 0, nothing started" answered version 0
+check "version: the version line alone" [ "$(cat "$scratch/version/out")" = "$version_line" ]
+check "version: nothing on standard error" quiet_on_stderr version
+
+answers help-english LANG=en_GB.UTF-8 -- --help
+answers help-russian LANG=ru_RU.UTF-8 -- --help
+answers help-russian-messages LANG=C LC_MESSAGES=ru_RU.UTF-8 -- --help
+answers help-all-english LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8 -- --help
+for case in help-english help-russian help-russian-messages help-all-english; do
+    check "$case: exit 0, nothing started" answered "$case" 0
+    check "$case: the usage line" said "$case" ': paltsebeg \[--progress | --help | --version\]$'
+    check "$case: nothing on standard error" quiet_on_stderr "$case"
+done
+check "help in English" said help-english '^Usage: '
+check "help in Russian under a Russian LANG" said help-russian '^Использование: '
+check "help in Russian under Russian messages" said help-russian-messages '^Использование: '
+check "help in English when LC_ALL says so" said help-all-english '^Usage: '
+check "help names the learner's folder" said help-english "$scratch/help-english/data/paltsebeg"
+
+# Anything else: one line on standard error, exit status 2, and no program ever sees it.
+answers unknown-english LANG=C -- --frobnicate
+answers unknown-russian LANG=ru_RU.UTF-8 -- --frobnicate
+answers not-an-option LANG=C -- lesson.txt
+answers empty LANG=C -- ''
+answers progress-and-more LANG=C -- --progress 'two words'
+answers two-options LANG=C -- --help --version
+for case in unknown-english unknown-russian not-an-option empty progress-and-more two-options; do
+    check "$case: exit 2, nothing started" answered "$case" 2
+    check "$case: one line on standard error only" one_line_on_stderr_only "$case"
+done
+check "unknown option named in English" grep -qx "paltsebeg: unknown option '--frobnicate'; see paltsebeg --help" \
+    "$scratch/unknown-english/err"
+check "unknown option named in Russian" grep -qx 'paltsebeg: неизвестный параметр «--frobnicate»; справка: paltsebeg --help' \
+    "$scratch/unknown-russian/err"
 
 echo "launcher: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]
