@@ -3,6 +3,11 @@
 # --progress, the progress window over the results log instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Without a display the program could only end in Qt's abort, after a whole build.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "scripts/run.sh: no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
+    exit 1
+fi
 if [ "${1:-}" = --progress ]; then
     scripts/build.sh PaltsebegProgress
 else

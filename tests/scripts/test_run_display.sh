@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# scripts/run.sh, copied into a scratch tree whose scripts/build.sh only records that it was called:
+# without DISPLAY and WAYLAND_DISPLAY (unset or empty) it says so in one line and fails before
+# building; with either of them it goes on to build.
+# Usage: test_run_display.sh RUN_SCRIPT
+set -euo pipefail
+run_script=$1
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+passes=0
+
+check() {  # description, command...
+    local what=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+    else
+        failures=$((failures + 1))
+        echo "run.sh: FAILED: $what" >&2
+    fi
+}
+
+mkdir -p "$scratch/tree/scripts"
+cp "$run_script" "$scratch/tree/scripts/run.sh"
+# The build fails after recording, so run.sh never goes on to start anything.
+cat >"$scratch/tree/scripts/build.sh" <<'FAKE'
+#!/bin/sh
+touch "$(dirname "$0")/../built"
+exit 1
+FAKE
+chmod +x "$scratch/tree/scripts/build.sh"
+
+run() {  # case name, env assignments...; runs run.sh with no display but those
+    local case=$scratch/$1 status=0
+    shift
+    mkdir -p "$case"
+    rm -f "$scratch/tree/built"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$@" bash "$scratch/tree/scripts/run.sh" >"$case/out" 2>"$case/err" || status=$?
+    echo "$status" >"$case/status"
+    [ ! -e "$scratch/tree/built" ] || touch "$case/built"
+}
+refused() {  # case name: failed with one line on standard error, naming both variables, before building
+    local case=$scratch/$1
+    [ "$(cat "$case/status")" -ne 0 ] && [ ! -e "$case/built" ] && [ ! -s "$case/out" ] &&
+        [ "$(wc -l <"$case/err")" -eq 1 ] && grep -q 'DISPLAY' "$case/err" && grep -q 'WAYLAND_DISPLAY' "$case/err"
+}
+went_on_to_build() { [ -e "$scratch/$1/built" ]; }
+
+run unset
+check "no display: refused before building" refused unset
+run empty DISPLAY= WAYLAND_DISPLAY=
+check "empty display variables: refused before building" refused empty
+run x11 DISPLAY=:99
+check "DISPLAY set: goes on to build" went_on_to_build x11
+run wayland WAYLAND_DISPLAY=wayland-0
+check "WAYLAND_DISPLAY set: goes on to build" went_on_to_build wayland
+
+echo "run.sh: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
