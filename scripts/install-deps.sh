@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
-  desktop-file-utils appstream dpkg-dev fakeroot librsvg2-bin
+  desktop-file-utils appstream dpkg-dev fakeroot librsvg2-bin lintian man-db
   python3 bc
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0
 )

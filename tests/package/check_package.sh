@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a learner gets it: built with CPack from a release tree installed under
-# /usr, its contents and control fields checked, its desktop entries and metainfo validated, then
-# installed with apt (as root on Debian; otherwise extracted) and started from the menu's commands
-# in Xvfb, where the trainer must open the start window in a freshly seeded per-user folder, and the
-# progress window must open in that folder too.
+# /usr, checked by lintian, its contents and control fields checked, its licence, changelog,
+# desktop entries and metainfo validated, then installed with apt (as root on Debian; otherwise
+# extracted), its manual page shown by man, and started from the menu's commands in Xvfb, where the
+# trainer must open the start window in a freshly seeded per-user folder, and the progress window
+# must open in that folder too.
 # Usage: check_package.sh SOURCE_DIR TREE_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 source_dir=$1
@@ -43,6 +44,9 @@ debs=("$tree"/paltsebeg_*_*.deb)
 deb=${debs[0]}
 echo "package: built $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
+# Debian's own checks: no error and no warning; the informational tags are shown.
+lintian --display-info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+
 # Its contents and control fields.
 dpkg-deb -c "$deb" | tee "$scratch/contents"
 icons=usr/share/icons/hicolor
@@ -52,6 +56,8 @@ expected=(
     "usr/share/applications/$id.desktop" "usr/share/applications/$id.Progress.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "$icons/scalable/apps/$id.svg"
+    usr/share/doc/paltsebeg/copyright usr/share/doc/paltsebeg/changelog.gz
+    usr/share/man/man1/paltsebeg.1.gz usr/share/man/ru/man1/paltsebeg.1.gz
 )
 for size in 16 24 32 48 64 128 256; do expected+=("$icons/${size}x${size}/apps/$id.png"); done
 for path in "${expected[@]}"; do
@@ -76,6 +82,8 @@ for entry in "$id" "$id.Progress"; do
     grep -qx "Icon=$id" "$applications/$entry.desktop" || fail "desktop entry $entry shows another icon"
 done
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo names no GPL-3.0-or-later"
 grep -qx 'Exec=paltsebeg' "$applications/$id.desktop" || fail "desktop entry runs something else"
 grep -qx 'Name=Пальцебег: прогресс' "$applications/$id.Progress.desktop" || fail "the progress entry has another name"
 grep -qx 'Exec=paltsebeg --progress' "$applications/$id.Progress.desktop" || fail "the progress entry runs something else"
@@ -87,6 +95,14 @@ for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$root/$icons/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||
         fail "the ${size}x${size} icon has another size"
 done
+
+# The licence and the history: the GPL named and pointed to, the changelog at the package's version.
+doc=$root/usr/share/doc/paltsebeg
+grep -qx 'License: GPL-3+' "$doc/copyright" || fail "copyright names no GPL-3+"
+grep -qx 'Copyright: 2026 Пальцебег developers' "$doc/copyright" || fail "copyright names another holder"
+grep -q '"/usr/share/common-licenses/GPL-3"' "$doc/copyright" || fail "copyright does not point to the GPL"
+[ "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the changelog's last version is not the package's"
 
 # Install it as a learner would, where that is possible here; otherwise run the extracted tree.
 if [ "$(id -u)" -eq 0 ] && [ -f /etc/debian_version ] && command -v apt-get >/dev/null &&
@@ -105,6 +121,25 @@ else
     launch=(env PALTSEBEG_PROGRAM="$root/usr/libexec/paltsebeg/Paltsebeg"
         PALTSEBEG_PROGRESS="$root/usr/libexec/paltsebeg/PaltsebegProgress" PALTSEBEG_DATA="$data"
         sh "$root/usr/bin/paltsebeg")
+fi
+
+# The manual page, in English and in Russian, as man shows it: from the package's files, and, when
+# it is installed, by its name alone.
+english='       paltsebeg - typing trainer for Latin and Russian letters'
+russian='       paltsebeg - клавиатурный тренажёр для латинских и русских букв'
+shows() {  # expected name line, man's arguments...: man shows that page, without a warning
+    local name=$1
+    shift
+    LC_ALL=C.UTF-8 man -P cat "$@" >"$scratch/man.txt" 2>"$scratch/man.log" &&
+        [ ! -s "$scratch/man.log" ] && grep -qxF "$name" "$scratch/man.txt" ||
+        { cat "$scratch/man.log" >&2; return 1; }
+}
+shows "$english" -l "$root/usr/share/man/man1/paltsebeg.1.gz" || fail "the English manual page does not render"
+shows "$russian" -l "$root/usr/share/man/ru/man1/paltsebeg.1.gz" || fail "the Russian manual page does not render"
+if [ -n "$installed" ]; then
+    shows "$english" paltsebeg || fail "man paltsebeg shows no page"
+    shows "$russian" -L ru paltsebeg || fail "man -L ru paltsebeg shows no Russian page"
+    echo "package: man paltsebeg and man -L ru paltsebeg show the manual pages"
 fi
 
 # Start it in an X server, as the menu does, for a learner who has never run it.
