@@ -11,19 +11,8 @@ version_line=$2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-passes=0
-
-check() {  # description, command...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        failures=$((failures + 1))
-        echo "launcher: FAILED: $what" >&2
-    fi
-}
+suite=launcher
+source "$(dirname "$0")/../checks.sh"
 
 # The shipped data and the fake programs, which record which they are, their working directory and
 # their arguments.
@@ -153,5 +142,4 @@ check "unknown option named in English" grep -qx "paltsebeg: unknown option '--f
 check "unknown option named in Russian" grep -qx 'paltsebeg: неизвестный параметр «--frobnicate»; справка: paltsebeg --help' \
     "$scratch/unknown-russian/err"
 
-echo "launcher: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report_checks

@@ -8,19 +8,8 @@ run_script=$1
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-passes=0
-
-check() {  # description, command...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        failures=$((failures + 1))
-        echo "run.sh: FAILED: $what" >&2
-    fi
-}
+suite=run.sh
+source "$(dirname "$0")/../checks.sh"
 
 mkdir -p "$scratch/tree/scripts"
 cp "$run_script" "$scratch/tree/scripts/run.sh"
@@ -57,5 +46,4 @@ check "DISPLAY set: goes on to build" went_on_to_build x11
 run wayland WAYLAND_DISPLAY=wayland-0
 check "WAYLAND_DISPLAY set: goes on to build" went_on_to_build wayland
 
-echo "run.sh: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report_checks
