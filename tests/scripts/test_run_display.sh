@@ -33,7 +33,7 @@ run() {  # case name, env assignments...; runs run.sh with no display but those
 refused() {  # case name: failed with one line on standard error, naming both variables, before building
     local case=$scratch/$1
     [ "$(cat "$case/status")" -ne 0 ] && [ ! -e "$case/built" ] && [ ! -s "$case/out" ] &&
-        [ "$(wc -l <"$case/err")" -eq 1 ] && grep -q 'DISPLAY' "$case/err" && grep -q 'WAYLAND_DISPLAY' "$case/err"
+        [ "$(wc -l <"$case/err")" -eq 1 ] && grep -qw 'DISPLAY' "$case/err" && grep -qw 'WAYLAND_DISPLAY' "$case/err"
 }
 went_on_to_build() { [ -e "$scratch/$1/built" ]; }
 
