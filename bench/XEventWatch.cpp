@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times what a user sees from the X server's side, by its events rather than by polling:
 //
 //   x_event_watch start PROGRAM [ARGS...]

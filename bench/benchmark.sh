@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the trainer beside the smallest Qt Widgets window (and, with --peers, the typing tutors
 # Debian ships), in one Xvfb, from events rather than by polling: the X server's MapNotify and
 # damage for start-up and key presses (bench/XEventWatch.cpp), /proc for CPU time and memory.

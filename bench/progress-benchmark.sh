@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the progress window in Xvfb over a results log of 100 000 records and over an empty folder:
 # time from exec to the window shown (the log is read before it shows) and peak resident memory,
 # medians of a few opens each. The limits: 0.5 s, and twice the memory of the empty window.

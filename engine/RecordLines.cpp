@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordLines.h"
 
 QString RecordLines::Compose(Shape shape, const QList<QString>& numbers)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the clip reader. The only failure allowed is "Cannot open AVI"; a clip
 // that decodes must be one the player can show as it is.
 #include "AviClip.h"

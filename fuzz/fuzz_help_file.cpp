@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the help file reader as the help file, looks up every marker and loads
 // the grade limits. The only failures allowed are the reader's own std::runtime_error.
 #include "HelpFile.h"

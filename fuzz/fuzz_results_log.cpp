@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the results log reader: whole, then in pieces cut where the input's
 // own bytes say, which must give the same records and the same count of runs skipped. Every
 // record's figures must be usable as they are: a speed is finite and positive, counts are not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the project needs and configures the build tree in build/; the arguments are the
 # targets to build (all when none are given).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes assets/Cool.avi, the start window's looping decoration.
 
 A keyboard key is pressed once for every letter of "ПАЛЬЦЕБЕГ", and the letter appears on a

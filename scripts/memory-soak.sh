@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A thousand exercises on the real windows (offscreen) in one process: prints the resident memory
 # after the first ten and at the end. With --sanitized it runs in the sanitizer build, where
 # LeakSanitizer checks for leaks when the process ends (there the memory figures are no measure:

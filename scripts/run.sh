@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the trainer through its launcher, with the data of this tree; with
 # --progress, the progress window over the results log instead.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that use the sanitizer build: how it is configured and how the
 # sanitizers report. Any report fails the program that made it.
 sanitized_configuration=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPALTSEBEG_SANITIZE=ON -DPALTSEBEG_BENCH=OFF)

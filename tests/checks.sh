@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that tally their checks, after they name themselves in $suite.
 # check DESCRIPTION COMMAND... runs the command as one check and reports it if it fails;
 # report_checks prints the tally and fails if any check did.

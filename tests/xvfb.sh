@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the program in a private X server.
 # start_xvfb [SCREEN]: starts Xvfb on a display it picks itself, so tests running side by side
 # never race for one, with the Russian letters on keys of their own; exports DISPLAY and sets

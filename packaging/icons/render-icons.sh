@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the hicolor PNG icons from the scalable one. The PNGs are kept in the tree, so building
 # and packaging need no SVG converter; run this after changing the SVG (needs librsvg2-bin).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DibFormat.h"
 
 #include "LittleEndianField.h"

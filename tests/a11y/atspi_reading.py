@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading a program's accessibility tree over AT-SPI the way a screen reader does, for the
 followers run by run_a11y.sh."""
 import time

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Follows two exercises of the running trainer the way a screen reader does: through its AT-SPI
 tree and events only. Types what the tree says is to be typed, with xdotool.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the progress window as a screen reader does, through its AT-SPI tree only: the summary
 labels and the table's row count over the prepared log, then again after a record appended to
 the log as the trainer appends it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A built program as a screen reader sees it: a private X server, session bus and AT-SPI bus, the
 # program with its accessibility bridge on in a folder holding the files given, and FOLLOWER (a
 # script here, given the program's pid and that folder) reading its tree over AT-SPI.

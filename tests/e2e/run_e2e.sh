@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program in a real X server, used as a learner uses it: a mode clicked, START, fifteen
 # keys typed, the result box seen and closed, the start window back, the results on disk.
 # Usage: run_e2e.sh PROGRAM ASSETS_DIR [SCREENSHOT_DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // While one of these lives, the calling thread obeys file permissions even when the tests run as

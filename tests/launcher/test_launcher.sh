@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher, run as installed (by sh) with fake programs that record where they were started:
 # a fresh per-user folder is made and seeded, a learner's edited help.txt and results log survive,
 # the folder follows XDG_DATA_HOME, and --progress starts the progress window there instead;

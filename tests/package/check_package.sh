@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a learner gets it: built with CPack from a release tree installed under
 # /usr, checked by lintian, its contents and control fields checked, its licence, changelog,
 # desktop entries and metainfo validated, then installed with apt (as root on Debian; otherwise

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/run.sh, copied into a scratch tree whose scripts/build.sh only records that it was called:
 # without DISPLAY and WAYLAND_DISPLAY (unset or empty) it says so in one line and fails before
 # building; with either of them it goes on to build.
