@@ -8,6 +8,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The windows are small: their pixels go to the X server in the request itself, which costs
+    // less than the round trip that a shared-memory image needs on every repaint.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     QApplication::setStyle(new LayoutStyle);
     // Ties the windows to the desktop entry, so task bars show the program's icon and name.

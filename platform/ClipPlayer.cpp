@@ -11,6 +11,7 @@
 
 namespace {
 
+// RGB32 is what the backing store of an opaque window holds, so a frame is drawn by copying rows.
 std::vector<QImage> ToImages(const AviClip& clip)
 {
     std::vector<QImage> images;
@@ -24,6 +25,18 @@ std::vector<QImage> ToImages(const AviClip& clip)
     return images;
 }
 
+// For each frame, how many frames from it on (wrapping past the last) show the same picture.
+std::vector<int> RepeatsOf(const AviClip& clip)
+{
+    const int count = int(clip.frames.size());
+    std::vector<int> repeats(count, 1);
+    for (int i = count - 2; i >= 0; --i) {
+        if (clip.frames[i] == clip.frames[i + 1])
+            repeats[i] = repeats[i + 1] + 1;
+    }
+    return repeats;
+}
+
 // QTimer counts whole milliseconds.
 int ToTimerMs(qint64 intervalUs)
 {
@@ -34,19 +47,24 @@ int ToTimerMs(qint64 intervalUs)
 
 ClipPlayer::ClipPlayer(QWidget* parent) : QWidget(parent), timer_(new QTimer(this))
 {
-    // The clip is opaque: it paints its whole rectangle itself.
+    // The clip is opaque: it paints its whole rectangle itself and nothing under it is repainted.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    timer_->setTimerType(Qt::PreciseTimer);
-    connect(timer_, &QTimer::timeout, this, &ClipPlayer::advanceFrame);
+    // Within a twentieth of its time, so it wakes the program together with START's blinking.
+    timer_->setTimerType(Qt::CoarseTimer);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &ClipPlayer::showNextPicture);
 }
 
 void ClipPlayer::open(const QString& path)
 {
     const AviClip clip = LoadAviClip(path);
     std::vector<QImage> frames = ToImages(clip);
+    std::vector<int> repeats = RepeatsOf(clip);
 
     timer_->stop();
+    playing_ = false;
     frames_ = std::move(frames);
+    repeats_ = std::move(repeats);
     frameIntervalMs_ = ToTimerMs(clip.frameIntervalUs);
     current_ = 0;
     resize(clip.width, clip.height);
@@ -58,12 +76,13 @@ void ClipPlayer::play()
 {
     if (frames_.empty())
         return;
-    timer_->start(frameIntervalMs_);
+    playing_ = true;
+    waitForNextPicture();
 }
 
 bool ClipPlayer::isPlaying() const
 {
-    return timer_->isActive();
+    return playing_;
 }
 
 int ClipPlayer::frameCount() const
@@ -81,23 +100,43 @@ QSize ClipPlayer::sizeHint() const
     return frames_.empty() ? QWidget::sizeHint() : frames_.front().size();
 }
 
-void ClipPlayer::advanceFrame()
+void ClipPlayer::waitForNextPicture()
 {
-    if (frames_.empty())
-        return;
-    current_ = (current_ + 1) % frameCount();
-    update();
+    if (playing_ && isVisible())
+        timer_->start(frameIntervalMs_ * repeats_[current_]);
+}
+
+void ClipPlayer::showNextPicture()
+{
+    current_ = (current_ + repeats_[current_]) % frameCount();
+    // Painted at once: a posted update would cost the event loop another turn.
+    repaint();
+    waitForNextPicture();
+}
+
+void ClipPlayer::showEvent(QShowEvent*)
+{
+    if (!timer_->isActive())
+        waitForNextPicture();
+}
+
+void ClipPlayer::hideEvent(QHideEvent*)
+{
+    timer_->stop();
 }
 
 void ClipPlayer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    if (frames_.empty())
+    if (frames_.empty()) {
+        painter.fillRect(rect(), palette().window());
         return;
+    }
     const QImage& frame = frames_[current_];
     QRect target(QPoint(), frame.size());
     target.moveCenter(rect().center());
+    if (target != rect())
+        painter.fillRect(rect(), palette().window());
     // Logical coordinates: at a device pixel ratio of 2 every clip pixel becomes a crisp 2 x 2 block.
     painter.drawImage(target, frame);
 }

@@ -97,7 +97,7 @@ QWidget* createEdit(const ControlSpec& row, QWidget* parent)
 QObject* createTimer(const ControlSpec& row, QWidget* parent)
 {
     auto* timer = new QTimer(parent);
-    timer->setTimerType(Qt::PreciseTimer);
+    timer->setTimerType(row.has(ControlFlag::Precise) ? Qt::PreciseTimer : Qt::CoarseTimer);
     timer->setInterval(row.interval);
     if (row.has(ControlFlag::Enabled))
         timer->start();

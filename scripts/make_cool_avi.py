@@ -14,7 +14,7 @@ import pathlib
 import struct
 
 WIDTH, HEIGHT = 60, 39
-FRAMES_PER_SECOND = 12
+FRAMES_PER_SECOND = 10
 WORD = "ПАЛЬЦЕБЕГ"
 
 PALETTE = [
@@ -133,16 +133,22 @@ def finished_frame(glowing):
     return canvas.pixels
 
 
+def held(picture, frames):
+    return [picture] * frames
+
+
 def story():
-    """The frames of one loop, as pixel rows (top row first) of palette indices."""
+    """The frames of one loop, as pixel rows (top row first) of palette indices. Every picture is
+    held for two frames or more, a fifth of a second: the player wakes only when the picture
+    changes, at the same moments as START's blinking."""
     frames = []
     for i, letter in enumerate(WORD):
-        frames.append(typing_frame(i, letter))                                # the next letter on the key
-        frames.append(typing_frame(i + 1, letter, pressed=True, sparks=True))  # it lands on the screen
-        frames.append(typing_frame(i + 1, letter, pressed=True))
-        frames.append(typing_frame(i + 1, letter, caret_on=False))
-    frames += [finished_frame(glowing=glow % 4 < 2) for glow in range(12)]   # the word glows three times
-    frames += [typing_frame(0), typing_frame(0)]                               # the screen clears
+        frames += held(typing_frame(i, letter), 2)                                # the next letter on the key
+        frames += held(typing_frame(i + 1, letter, pressed=True, sparks=True), 2)  # it lands on the screen
+        frames += held(typing_frame(i + 1, letter, caret_on=False), 2)
+    for _ in range(3):                                                             # the word glows three times
+        frames += held(finished_frame(glowing=True), 4) + held(finished_frame(glowing=False), 2)
+    frames += held(typing_frame(0), 4)                                             # the screen clears
     return frames
 
 

@@ -55,7 +55,7 @@ constexpr std::array controls{
     ControlSpec{.ref = Label6, .kind = ControlKind::Label, .parent = "GroupBox2", .geometry = {264, 64, 26, 16},
                 .font = groupFont, .caption = "сек."},
     ControlSpec{.ref = Bevel3, .kind = ControlKind::Bevel, .parent = "GroupBox2", .geometry = {8, 56, 281, 2}},
-    ControlSpec{.ref = Timer1, .kind = ControlKind::Timer, .interval = 100},
+    ControlSpec{.ref = Timer1, .kind = ControlKind::Timer, .flags = Precise, .interval = 100},
 };
 
 constexpr FormSpec form{.form = Form2,

@@ -53,6 +53,8 @@ enum : std::uint32_t {
     Enabled = 1u << 4,   // timers only: running at start
     SingleCharacter = 1u << 5,
     WordWrap = 1u << 6,
+    Precise = 1u << 7,  // timers only: keeps time to the millisecond (the others may be a little late,
+                        // so the program wakes once for several of them)
 };
 }
 

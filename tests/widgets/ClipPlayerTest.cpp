@@ -23,13 +23,14 @@ QString ShippedClipPath()
     return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../assets/Cool.avi"));
 }
 
-// The shipped clip, opened in a player placed where the start window puts it.
+// The shipped clip, opened in a player placed where the start window puts it, and shown.
 class ClipPlayerTest : public testing::Test {
 protected:
     ClipPlayerTest()
     {
         player.setGeometry(304, 0, 10, 10);
         player.open(ShippedClipPath());
+        player.show();
     }
 
     QTimer* timer() { return player.findChild<QTimer*>(); }
@@ -47,11 +48,25 @@ protected:
 
     QImage Grab() { return player.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    void AdvanceTo(int frame)
+    // Fires the player's timer, as its time would.
+    void Tick()
     {
-        while (player.currentFrame() != frame)
-            player.advanceFrame();
+        ASSERT_TRUE(timer()->isActive()) << "nothing is waiting for the next picture";
+        QTimerEvent tick(timer()->timerId());
+        QCoreApplication::sendEvent(timer(), &tick);
     }
+
+    // The first frame after `index` whose picture differs from it, wrapping past the last.
+    int NextPicture(int index) const
+    {
+        const int count = int(clip.frames.size());
+        int next = (index + 1) % count;
+        while (next != 0 && clip.frames[next] == clip.frames[index])
+            next = (next + 1) % count;
+        return next;
+    }
+
+    int IntervalMs(int frames) const { return int(std::lround(frames * clip.frameIntervalUs / 1000.0)); }
 
     const AviClip clip = LoadAviClip(ShippedClipPath());
     ClipPlayer player;
@@ -64,49 +79,63 @@ TEST_F(ClipPlayerTest, TakesTheClipsSizeAndKeepsItsCorner)
     EXPECT_EQ(player.frameCount(), int(clip.frames.size()));
     EXPECT_EQ(player.currentFrame(), 0);
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(timer()->isActive());
 }
 
-TEST_F(ClipPlayerTest, PlaysOnAPreciseTimerAtTheClipsRate)
+// Each tick shows the next picture and waits as long as the clip shows it: a frame the clip
+// repeats is held, never drawn again; the last picture is followed by the first.
+TEST_F(ClipPlayerTest, EachTickShowsTheNextPictureForAsLongAsTheClipShowsIt)
 {
     player.play();
-    ASSERT_NE(timer(), nullptr);
-    EXPECT_TRUE(player.isPlaying());
-    EXPECT_TRUE(timer()->isActive());
-    EXPECT_EQ(timer()->interval(), std::lround(clip.frameIntervalUs / 1000.0));
-    EXPECT_EQ(timer()->timerType(), Qt::PreciseTimer);
-    EXPECT_FALSE(timer()->isSingleShot());
-
-    QTimerEvent tick(timer()->timerId());
-    QCoreApplication::sendEvent(timer(), &tick);
-    EXPECT_EQ(player.currentFrame(), 1);
+    int shown = 0;
+    int held = 0;
+    do {
+        const int next = NextPicture(shown);
+        const int frames = (next == 0 ? int(clip.frames.size()) : next) - shown;
+        EXPECT_EQ(timer()->interval(), IntervalMs(frames)) << "frame " << shown;
+        held += frames > 1;
+        Tick();
+        ASSERT_EQ(player.currentFrame(), next);
+        EXPECT_EQ(Grab(), FrameImage(next));
+        shown = next;
+    } while (shown != 0);
+    EXPECT_GT(held, 0) << "the shipped clip holds some of its pictures";
 }
 
-TEST_F(ClipPlayerTest, LoopsFromTheLastFrameToTheFirst)
+// Hidden, or in a minimised window, the player waits for nothing; shown again it goes on from the
+// picture it was showing.
+TEST_F(ClipPlayerTest, RestsWhileHiddenOrMinimised)
 {
-    for (int frame = 1; frame < player.frameCount(); ++frame) {
-        player.advanceFrame();
-        ASSERT_EQ(player.currentFrame(), frame);
-    }
-    player.advanceFrame();
-    EXPECT_EQ(player.currentFrame(), 0);
+    player.play();
+    Tick();
+    const int shown = player.currentFrame();
+    player.hide();
+    EXPECT_FALSE(timer()->isActive());
+    player.show();
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(player.currentFrame(), shown);
+
+    QWidget window;
+    player.setParent(&window);
+    window.show();
+    player.show();
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(timer()->isActive());
+    window.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(player.currentFrame(), shown);
+    player.setParent(nullptr);
 }
 
 TEST_F(ClipPlayerTest, OpeningAClipAgainStopsAtItsFirstFrame)
 {
     player.play();
-    player.advanceFrame();
+    Tick();
     player.open(ShippedClipPath());
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(player.currentFrame(), 0);
-}
-
-TEST_F(ClipPlayerTest, PaintsTheCurrentFrame)
-{
     EXPECT_EQ(Grab(), FrameImage(0));
-    const int middle = player.frameCount() / 2;
-    ASSERT_NE(FrameImage(middle), FrameImage(0));
-    AdvanceTo(middle);
-    EXPECT_EQ(Grab(), FrameImage(middle));
 }
 
 TEST_F(ClipPlayerTest, CentresTheFrameOnItsOwnBackground)
@@ -175,16 +204,18 @@ TEST_P(RefusedClip, LeavesAPlayingClipAsItWas)
     ClipPlayer player;
     player.move(304, 0);
     player.open(ShippedClipPath());
+    player.show();
     player.play();
-    player.advanceFrame();
     const int frames = player.frameCount();
+    const QRect geometry = player.geometry();
     const QImage before = player.grab().toImage();
 
     ExpectRefused(player);
     EXPECT_EQ(player.frameCount(), frames);
-    EXPECT_EQ(player.currentFrame(), 1);
+    EXPECT_EQ(player.currentFrame(), 0);
     EXPECT_TRUE(player.isPlaying());
-    EXPECT_EQ(player.geometry().topLeft(), QPoint(304, 0));
+    EXPECT_TRUE(player.findChild<QTimer*>()->isActive());
+    EXPECT_EQ(player.geometry(), geometry);
     EXPECT_EQ(player.grab().toImage(), before);
 }
 
