@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LayoutStyle.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
@@ -10,17 +11,35 @@ namespace {
 // The caption starts this far in from the box's left edge.
 constexpr int CaptionIndent = 8;
 
+// The rows the caption takes at the top of the box, across its whole width.
+QRect captionBand(const QStyleOptionGroupBox& box)
+{
+    return {box.rect.left(), box.rect.top(), box.rect.width(), box.fontMetrics.height()};
+}
+
 QRect captionRect(const QStyleOptionGroupBox& box)
 {
-    const QSize text = box.fontMetrics.size(Qt::TextShowMnemonic, box.text);
-    return {box.rect.left() + CaptionIndent, box.rect.top(), text.width(), box.fontMetrics.height()};
+    QRect caption = captionBand(box);
+    caption.setLeft(caption.left() + CaptionIndent);
+    caption.setWidth(box.fontMetrics.size(Qt::TextShowMnemonic, box.text).width());
+    return caption;
 }
 
 // The frame's top edge runs through the caption's middle; without a caption it is the box's top.
 QRect frameRect(const QStyleOptionGroupBox& box)
 {
-    const int top = box.text.isEmpty() ? 0 : captionRect(box).center().y();
+    const int top = box.text.isEmpty() ? 0 : captionBand(box).center().y() - box.rect.top();
     return box.rect.adjusted(0, top, 0, 0);
+}
+
+// A label in the box repaints the box under it: the caption is laid out only when the area being
+// painted, which the paint engine holds in device pixels, reaches it.
+bool reachesCaption(QPainter& painter, const QStyleOptionGroupBox& box)
+{
+    if (box.text.isEmpty())
+        return false;
+    const QRegion painted = painter.paintEngine()->systemClip();
+    return painted.isEmpty() || painted.intersects(painter.deviceTransform().mapRect(captionBand(box)));
 }
 
 // An etched line: a shadow line with a highlight line one pixel below and right of it.
@@ -38,7 +57,7 @@ void drawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter, const QWid
 {
     painter.save();
     drawEtchedFrame(painter, frameRect(box), box.palette);
-    if (!box.text.isEmpty()) {
+    if (reachesCaption(painter, box)) {
         const QRect caption = captionRect(box);
         painter.fillRect(caption, box.palette.window());
         if (widget)

@@ -1,14 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureWidget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 PictureWidget::PictureWidget(Painter painter, QWidget* parent) : QWidget(parent), painter_(std::move(painter)) {}
 
-void PictureWidget::paintEvent(QPaintEvent*)
+const QPixmap& PictureWidget::picture(qreal ratio)
 {
+    if (picture_.deviceIndependentSize() != QSizeF(size()) || picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter painter(&picture_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter_(painter, size());
+    }
+    return picture_;
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event)
+{
+    // The ratio of what is painted on, which is not the screen's when the widget is rendered to an image.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter_(painter, size());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QRectF area = event->rect();
+    painter.drawPixmap(area, picture(ratio), QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
