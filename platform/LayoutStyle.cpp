@@ -32,14 +32,20 @@ QRect frameRect(const QStyleOptionGroupBox& box)
     return box.rect.adjusted(0, top, 0, 0);
 }
 
-// A label in the box repaints the box under it: the caption is laid out only when the area being
-// painted, which the paint engine holds in device pixels, reaches it.
-bool reachesCaption(QPainter& painter, const QStyleOptionGroupBox& box)
+// A label in the box repaints the box under it, ten times a second for the clock: the frame and
+// the caption are drawn only where the area being painted, which the paint engine holds in device
+// pixels, reaches them.
+bool reaches(QPainter& painter, const QRect& area)
 {
-    if (box.text.isEmpty())
-        return false;
     const QRegion painted = painter.paintEngine()->systemClip();
-    return painted.isEmpty() || painted.intersects(painter.deviceTransform().mapRect(captionBand(box)));
+    return painted.isEmpty() || painted.intersects(painter.deviceTransform().mapRect(area));
+}
+
+bool reachesFrame(QPainter& painter, const QRect& frame)
+{
+    const QRegion painted = painter.paintEngine()->systemClip();
+    const QRect inside = painter.deviceTransform().mapRect(frame.adjusted(2, 2, -2, -2));
+    return painted.isEmpty() || !painted.subtracted(inside).isEmpty();
 }
 
 // An etched line: a shadow line with a highlight line one pixel below and right of it.
@@ -56,8 +62,10 @@ void drawEtchedFrame(QPainter& painter, const QRect& frame, const QPalette& pale
 void drawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter, const QWidget* widget)
 {
     painter.save();
-    drawEtchedFrame(painter, frameRect(box), box.palette);
-    if (reachesCaption(painter, box)) {
+    const QRect frame = frameRect(box);
+    if (reachesFrame(painter, frame))
+        drawEtchedFrame(painter, frame, box.palette);
+    if (!box.text.isEmpty() && reaches(painter, captionBand(box))) {
         const QRect caption = captionRect(box);
         painter.fillRect(caption, box.palette.window());
         if (widget)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WidgetFactory.h"
 
+#include "CachedTextLabel.h"
 #include "ClipPlayer.h"
 #include "Fonts.h"
 #include "Pictures.h"
@@ -76,7 +77,7 @@ QWidget* createRadioButton(const ControlSpec& row, QWidget* parent)
 QWidget* createLabel(const ControlSpec& row, QWidget* parent)
 {
     // A label paints only its text, over its parent's background.
-    auto* label = new QLabel(captionOf(row.caption), parent);
+    auto* label = new CachedTextLabel(captionOf(row.caption), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CachedTextLabel.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+CachedTextLabel::CachedTextLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
+}
+
+const QStaticText& CachedTextLabel::laidOut() const
+{
+    if (laidOut_.text() != text() || laidOutFont_ != font()) {
+        laidOut_.setText(text());
+        laidOut_.prepare(QTransform(), font());
+        laidOutFont_ = font();
+    }
+    return laidOut_;
+}
+
+QSize CachedTextLabel::sizeHint() const
+{
+    const QSizeF size = laidOut().size();
+    return {int(std::ceil(size.width())), int(std::ceil(size.height()))};
+}
+
+QSize CachedTextLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CachedTextLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawStaticText(QPointF(0, 0), laidOut());
+}
