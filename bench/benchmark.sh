@@ -13,6 +13,9 @@
 #   drill        the trainer with an exercise started and no key typed: CPU over 10 s
 #   key          a key press to the first new pixels on the exercise window (median of 14 keys)
 #
+# The minimal window is measured in the same states where it has one: idle; its label showing
+# each key; and with --clock, its label showing a clock of tenths of a second, like the drill.
+#
 # Usage: bench/benchmark.sh [--peers] [--starts N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -114,6 +117,16 @@ sleep 1
 blinking=$(cpu_ms_over_10s "$pid")
 finish
 
+# The same key presses and clock on the minimal window.
+launch "$minimal"
+xdotool windowfocus --sync "$window"
+key_minimal=$("$watch" keys "$window" 14 a | median)
+finish
+launch "$minimal" --clock
+sleep 1
+clock_minimal=$(cpu_ms_over_10s "$pid")
+finish
+
 ratio() { echo "$1 $2" | awk '{printf "%.2f", $1 / $2}'; }
 map_t=$(median <<<"${maps[trainer]}"); map_m=$(median <<<"${maps[minimal]}")
 drawn_t=$(median <<<"${drawns[trainer]}"); drawn_m=$(median <<<"${drawns[minimal]}")
@@ -125,8 +138,8 @@ echo "| start → first pixels | $drawn_t ms | $drawn_m ms | $(ratio "$drawn_t" 
 echo "| peak memory | ${peak[trainer]} MiB | ${peak[minimal]} MiB | $(ratio "${peak[trainer]}" "${peak[minimal]}") |"
 echo "| idle, CPU per 10 s | ${idle[trainer]} ms | ${idle[minimal]} ms | |"
 echo "| after an exercise, START blinking, CPU per 10 s | $blinking ms | | |"
-echo "| drill, clock running, CPU per 10 s | $drill ms | | |"
-echo "| key press → new pixels (median of 14) | $key ms | | |"
+echo "| drill, clock running, CPU per 10 s | $drill ms | $clock_minimal ms (its label as a clock) | $(ratio "$drill" "$clock_minimal") |"
+echo "| key press → new pixels (median of 14) | $key ms | $key_minimal ms (its label shows the key) | $(ratio "$key" "$key_minimal") |"
 if [ "$peers" = yes ]; then
     echo
     echo "| peer | start → window mapped | peak memory | idle, CPU per 10 s |"
