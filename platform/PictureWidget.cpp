@@ -25,6 +25,10 @@ void PictureWidget::paintEvent(QPaintEvent* event)
     // The ratio of what is painted on, which is not the screen's when the widget is rendered to an image.
     QPainter painter(this);
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QRectF area = event->rect();
-    painter.drawPixmap(area, picture(ratio), QRectF(area.topLeft() * ratio, area.size() * ratio));
+    const QPixmap& shown = picture(ratio);
+    // Rectangle by rectangle: the marker's old and new places may lie far apart on the keyboard.
+    for (const QRect& rect : event->region()) {
+        const QRectF area = rect;
+        painter.drawPixmap(area, shown, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    }
 }
