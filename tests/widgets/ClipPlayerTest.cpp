@@ -3,9 +3,7 @@
 #include "ClipPlayer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,7 +18,7 @@ namespace {
 
 QString ShippedClipPath()
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../assets/Cool.avi"));
+    return QStringLiteral(PALTSEBEG_ASSETS "/Cool.avi");
 }
 
 // The shipped clip, opened in a player placed where the start window puts it, and shown.

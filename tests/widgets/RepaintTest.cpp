@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClipPlayer.h"
+#include "FormControls.h"
+#include "RealProgram.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <gtest/gtest.h>
+
+// What a tick of the clock or of the clip repaints on the real windows: its own rectangle only.
+namespace {
+
+// Collects, in window coordinates, every area the widgets of one window paint.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* window)
+    {
+        window->installEventFilter(this);
+        for (QWidget* child : window->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+    QRegion area;
+    QSet<QObject*> painters;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            painters.insert(widget);
+            area += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+        }
+        return false;
+    }
+};
+
+struct Repaints : testing::Test, RealProgram {
+    Repaints() : RealProgram([] { return 7ull; }) {}
+
+    QWidget* w(ControlRef control) const { return windows.widget(control); }
+
+    static QRect inWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint()), widget->size()}; }
+
+    // Lets every pending repaint happen, then fires the timer once and lets its repaints happen.
+    static void Tick(QTimer* timer, PaintedArea& painted)
+    {
+        QApplication::processEvents();
+        painted.area = {};
+        painted.painters.clear();
+        QTimerEvent tick(timer->timerId());
+        QCoreApplication::sendEvent(timer, &tick);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(Repaints, AClockTickRepaintsTheClockAndNothingElse)
+{
+    QTest::mouseClick(w(Form1Controls::RadioButton1), Qt::LeftButton);
+    QTest::mouseClick(w(Form1Controls::SpeedButton1), Qt::LeftButton);
+    QWidget* exercise = windows.window(FormId::Form2);
+    ASSERT_TRUE(exercise->isVisible());
+    const QRect before = inWindow(w(Form2Controls::Label2));
+
+    PaintedArea watch(exercise);
+    Tick(windows.timer(Form2Controls::Timer1), watch);
+    const QRegion& painted = watch.area;
+
+    EXPECT_EQ(windows.text(Form2Controls::Label2), QStringLiteral("0,1"));
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_TRUE((painted - (before | inWindow(w(Form2Controls::Label2)))).isEmpty())
+        << "painted beyond the clock: " << painted.boundingRect().x() << ", " << painted.boundingRect().y() << ", "
+        << painted.boundingRect().width() << " x " << painted.boundingRect().height();
+}
+
+TEST_F(Repaints, AClipTickRepaintsTheClipAndNothingElse)
+{
+    auto* clip = static_cast<ClipPlayer*>(w(Form1Controls::Animate1));
+    clip->open(QStringLiteral(PALTSEBEG_ASSETS "/Cool.avi"));
+    clip->play();
+    QWidget* start = windows.window(FormId::Form1);
+
+    PaintedArea watch(start);
+    Tick(clip->findChild<QTimer*>(), watch);
+
+    EXPECT_EQ(watch.area, QRegion(inWindow(clip)));
+    EXPECT_EQ(watch.painters, QSet<QObject*>{clip}) << "the clip is opaque: nothing under it is repainted";
+}
+
+}  // namespace
