@@ -12,11 +12,17 @@
 namespace {
 
 // RGB32 is what the backing store of an opaque window holds, so a frame is drawn by copying rows.
+// A frame that repeats the one before shares its image.
 std::vector<QImage> ToImages(const AviClip& clip)
 {
     std::vector<QImage> images;
     images.reserve(clip.frames.size());
-    for (const std::vector<quint32>& pixels : clip.frames) {
+    for (std::size_t i = 0; i < clip.frames.size(); ++i) {
+        const std::vector<quint32>& pixels = clip.frames[i];
+        if (i > 0 && pixels == clip.frames[i - 1]) {
+            images.push_back(images.back());
+            continue;
+        }
         QImage image(clip.width, clip.height, QImage::Format_RGB32);
         for (int y = 0; y < clip.height; ++y)
             std::memcpy(image.scanLine(y), pixels.data() + qsizetype(y) * clip.width, clip.width * sizeof(quint32));
