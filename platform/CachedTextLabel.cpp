@@ -33,8 +33,7 @@ QSize CachedTextLabel::minimumSizeHint() const
 
 void CachedTextLabel::paintEvent(QPaintEvent*)
 {
+    // The painter starts with the label's font and its palette's text colour.
     QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawStaticText(QPointF(0, 0), laidOut());
 }

@@ -31,13 +31,14 @@ std::vector<QImage> ToImages(const AviClip& clip)
     return images;
 }
 
-// For each frame, how many frames from it on (wrapping past the last) show the same picture.
-std::vector<int> RepeatsOf(const AviClip& clip)
+// For each frame, how many frames from it on, up to the last, show the same picture: those that
+// share its image.
+std::vector<int> RepeatsOf(const std::vector<QImage>& frames)
 {
-    const int count = int(clip.frames.size());
+    const int count = int(frames.size());
     std::vector<int> repeats(count, 1);
     for (int i = count - 2; i >= 0; --i) {
-        if (clip.frames[i] == clip.frames[i + 1])
+        if (frames[i].cacheKey() == frames[i + 1].cacheKey())
             repeats[i] = repeats[i + 1] + 1;
     }
     return repeats;
@@ -65,7 +66,7 @@ void ClipPlayer::open(const QString& path)
 {
     const AviClip clip = LoadAviClip(path);
     std::vector<QImage> frames = ToImages(clip);
-    std::vector<int> repeats = RepeatsOf(clip);
+    std::vector<int> repeats = RepeatsOf(frames);
 
     timer_->stop();
     playing_ = false;
@@ -134,15 +135,12 @@ void ClipPlayer::hideEvent(QHideEvent*)
 void ClipPlayer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (frames_.empty()) {
-        painter.fillRect(rect(), palette().window());
-        return;
-    }
-    const QImage& frame = frames_[current_];
+    const QImage frame = frames_.empty() ? QImage() : frames_[current_];
     QRect target(QPoint(), frame.size());
     target.moveCenter(rect().center());
     if (target != rect())
         painter.fillRect(rect(), palette().window());
     // Logical coordinates: at a device pixel ratio of 2 every clip pixel becomes a crisp 2 x 2 block.
-    painter.drawImage(target, frame);
+    if (!frame.isNull())
+        painter.drawImage(target, frame);
 }

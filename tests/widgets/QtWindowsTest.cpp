@@ -27,8 +27,6 @@ class RealWindows : public testing::Test, protected RealProgram {
 protected:
     RealWindows() : RealProgram([] { return 7ull; }) { QApplication::setActiveWindow(windows.window(FormId::Form1)); }
 
-    QWidget* w(ControlRef control) const { return windows.widget(control); }
-
     void startLatinExercise()
     {
         QTest::mouseClick(w(RadioButton1), Qt::LeftButton);

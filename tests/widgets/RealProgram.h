@@ -5,6 +5,7 @@
 #include "QtWindows.h"
 
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <functional>
 
@@ -13,6 +14,10 @@
 // there is no clip to open.
 struct RealProgram {
     explicit RealProgram(std::function<quint64()> freshSeed);
+
+    QWidget* w(ControlRef control) const { return windows.widget(control); }
+    // A widget's rectangle in its window's client coordinates.
+    static QRect inWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint()), widget->size()}; }
 
     QTemporaryDir directory;
     QtWindows windows;

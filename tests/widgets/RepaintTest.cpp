@@ -43,10 +43,6 @@ protected:
 struct Repaints : testing::Test, RealProgram {
     Repaints() : RealProgram([] { return 7ull; }) {}
 
-    QWidget* w(ControlRef control) const { return windows.widget(control); }
-
-    static QRect inWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint()), widget->size()}; }
-
     // Lets every pending repaint happen, then fires the timer once and lets its repaints happen.
     static void Tick(QTimer* timer, PaintedArea& painted)
     {

@@ -23,8 +23,6 @@ namespace {
 struct Shown : RealProgram {
     Shown() : RealProgram([] { return 7ull; }) {}
 
-    QWidget* w(ControlRef control) const { return windows.widget(control); }
-
     // The control's laid-out rectangle in its window's client coordinates.
     QRect laidOut(const ControlSpec& row) const
     {
@@ -32,20 +30,16 @@ struct Shown : RealProgram {
         const QPoint parent = row.parent.empty() ? QPoint() : w({row.ref.form, row.parent})->pos();
         return {parent + QPoint(g.left, g.top), QSize(g.width, g.height)};
     }
-
-    // A widget's rectangle in its window's client coordinates.
-    static QRect inWindow(const QWidget* widget)
-    {
-        return {widget->mapTo(widget->window(), QPoint()), widget->size()};
-    }
 };
 
-QImage render(QWidget* widget, int ratio)
+// The widget as it paints itself at the ratio, on transparency, in device pixels.
+QImage render(QWidget* widget, int ratio,
+              QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren)
 {
     QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    widget->render(&image, QPoint(), QRegion(), flags);
     image.setDevicePixelRatio(1);
     return image;
 }
@@ -192,12 +186,7 @@ std::vector<QLabel*> labelsOf(const Shown& t)
 // A label rendered alone: its ink on transparency.
 QImage inkOf(QLabel* label, int ratio)
 {
-    QImage image(label->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    image.setDevicePixelRatio(1);
-    return image;
+    return render(label, ratio, QWidget::DrawChildren);
 }
 
 int inkPixels(const QImage& image)
