@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableView>
@@ -81,7 +82,8 @@ ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale&
                                               QStringLiteral("Пока нет ни одного упражнения. Результаты появятся здесь после первого.")));
     content_->insertWidget(Records, buildRecords());
     layout->addWidget(content_, 1);
-    resize(1000, 840);
+    // No larger than the screen leaves room for, which at 200 % on a small screen is less.
+    resize(QSize(1000, 840).boundedTo(screen()->availableGeometry().size()));
 
     connect(&follower_, &ResultsLogFollower::changed, this, &ProgressWindow::refresh);
     connect(period_, &QComboBox::currentIndexChanged, this, &ProgressWindow::refresh);
