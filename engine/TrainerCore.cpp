@@ -143,14 +143,7 @@ void TrainerCore::appendResultsRecord()
     using namespace Form2Controls;
     if (state_.AverageTime == 0)
         state_.Grade = 0;
-    const QString errors = ops_.text(Label10);
     ResultsLog(state_.DataDir + QStringLiteral("Rezyltat.txt"))
-        .append({
-            FormatRecordStamp(seams_.now(), seams_.locale),
-            RecordLines::Compose(RecordLines::Speed, {ops_.text(Label5)}),
-            RecordLines::Compose(RecordLines::Count, {QString::number(ExerciseLength), errors}),
-            TextToInt(errors) <= 1 ? RecordLines::Compose(RecordLines::Grade, {QString::number(state_.Grade)})
-                                   : RecordLines::NotAccepted.toString(),
-            QString(),
-        });
+        .append(RecordLines::OfExercise(FormatRecordStamp(seams_.now(), seams_.locale), ops_.text(Label5),
+                                        TextToInt(ops_.text(Label10)), state_.Grade));
 }

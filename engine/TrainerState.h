@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExerciseLength.h"
+
 #include <QChar>
 #include <QString>
 
 #include <array>
-
-// The number of characters of every exercise.
-inline constexpr int ExerciseLength = 15;
 
 // ElapsedTime counts ten-thousandths of a second, so the clock adds exact tenths.
 inline constexpr qint64 TicksPerSecond = 10000;

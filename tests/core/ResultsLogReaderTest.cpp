@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnsiText.h"
 #include "FormControls.h"
+#include "RecordLines.h"
 #include "ResultsLogReader.h"
 #include "TestProgram.h"
 
@@ -36,7 +37,7 @@ QByteArray Crlf(const QStringList& lines)
     return AnsiText::Encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-// A record as the trainer writes it under Russian settings, without its empty fifth line.
+// A record's lines as given, without its empty fifth line.
 QStringList Record(const QString& stamp, const QString& seconds, int errors, const QString& verdict)
 {
     return {stamp, QStringLiteral("Скорость печати: %1 символов в секунду.").arg(seconds),
@@ -45,7 +46,7 @@ QStringList Record(const QString& stamp, const QString& seconds, int errors, con
 
 QStringList Accepted(const QString& stamp = QStringLiteral("14.12.2024 10:47:03"), const QString& seconds = QStringLiteral("0,8"))
 {
-    return Record(stamp, seconds, 1, QStringLiteral("ОЦЕНКА 8 БАЛЛОВ."));
+    return RecordLines::OfExercise(stamp, seconds, 1, 8).mid(0, 4);
 }
 
 qint64 Local(int year, int month, int day, int hour, int minute, int second)

@@ -11,14 +11,8 @@ const QLocale LogFile::Russian(QLocale::Russian, QLocale::Russia);
 
 void LogFile::append(const Exercise& exercise) const
 {
-    using namespace RecordLines;
-    ResultsLog(path()).append({
-        FormatRecordStamp(exercise.when, Russian),
-        Compose(Speed, {exercise.seconds}),
-        Compose(Count, {QStringLiteral("15"), QString::number(exercise.errors)}),
-        exercise.grade ? Compose(Grade, {QString::number(*exercise.grade)}) : NotAccepted.toString(),
-        QString(),
-    });
+    ResultsLog(path()).append(
+        RecordLines::OfExercise(FormatRecordStamp(exercise.when, Russian), exercise.seconds, exercise.errors, exercise.grade));
 }
 
 void LogFile::append(const QStringList& lines) const

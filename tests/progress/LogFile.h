@@ -10,13 +10,13 @@
 
 // A results log in a folder of its own, written by the trainer's own writer under Russian settings.
 struct LogFile {
-    // A record as the trainer writes it: seconds per character as Label5 shows them ("0,8"),
-    // accepted with a grade or not.
+    // A record as the trainer writes it: seconds per character as Label5 shows them ("0,8"); the
+    // grade stands in the record only with at most one error.
     struct Exercise {
         QDateTime when;
         QString seconds;
         int errors = 0;
-        std::optional<int> grade;
+        int grade = 0;
     };
 
     static const QLocale Russian;

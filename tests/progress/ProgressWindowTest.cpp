@@ -88,7 +88,7 @@ TEST(ProgressWindow, SummaryTableAndUnreadRunsOfTheLog)
     Window t;
     t.log.append(Accepted(Now.addDays(-2), "0,8"));
     t.log.append(QStringList{u"broken line"_s});
-    t.log.append(LogFile::Exercise{Now.addDays(-1), QStringLiteral("0,5"), 3, std::nullopt});
+    t.log.append(LogFile::Exercise{Now.addDays(-1), QStringLiteral("0,5"), 3});
     t.log.append(Accepted(Now.addSecs(-60), "0,4"));
     t.open();
     EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 3"_s, u"Засчитано: 2"_s, u"Лучшая скорость: 150 зн/мин"_s, u"Последние 10: 113 зн/мин"_s}));
@@ -228,7 +228,7 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
 {
     Window t;
     t.log.append(Accepted(Now.addDays(-40), "0,3"));
-    t.log.append(LogFile::Exercise{QDateTime(QDate(2024, 12, 13), QTime(9, 5, 7)), QStringLiteral("0,7"), 2, std::nullopt});
+    t.log.append(LogFile::Exercise{QDateTime(QDate(2024, 12, 13), QTime(9, 5, 7)), QStringLiteral("0,7"), 2});
     t.log.append(LogFile::Exercise{QDateTime(QDate(2024, 12, 14), QTime(10, 0, 0)), QStringLiteral("0"), 0, 0});
     t.log.append(QStringList{u"\"вчера\"; днём"_s, u"Скорость печати: 1.25 символов в секунду."_s, u"Набранно 15 символов. Допущенно 1 ошибок."_s, u"ОЦЕНКА 3 БАЛЛОВ."_s});
     ProgressWindow& window = t.open();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordLines.h"
 
+#include "ExerciseLength.h"
+
 QString RecordLines::Compose(Shape shape, const QList<QString>& numbers)
 {
     QString line = shape.front().toString();
@@ -27,4 +29,15 @@ std::optional<RecordLines::Numbers> RecordLines::Split(QStringView line, Shape s
         position = next + shape[i].size();
     }
     return between;
+}
+
+QStringList RecordLines::OfExercise(const QString& stamp, const QString& seconds, int errors, int grade)
+{
+    return {
+        stamp,
+        Compose(Speed, {seconds}),
+        Compose(Count, {QString::number(ExerciseLength), QString::number(errors)}),
+        errors <= 1 ? Compose(Grade, {QString::number(grade)}) : NotAccepted.toString(),
+        QString(),
+    };
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVarLengthArray>
 
@@ -10,8 +11,9 @@
 #include <optional>
 #include <span>
 
-// The second to fourth lines of a results-log record: fixed texts with a number between each two.
-// The trainer writes them and the progress window reads them back from this one description.
+// The lines of a results-log record. The second to fourth are fixed texts with a number between
+// each two; the trainer writes them and the progress window reads them back from this one
+// description.
 namespace RecordLines {
 
 using Shape = std::span<const QStringView>;
@@ -25,6 +27,11 @@ inline constexpr QStringView NotAccepted = u"Результат не засчи�
 
 // The shape's texts with the numbers between them.
 QString Compose(Shape shape, const QList<QString>& numbers);
+
+// A whole record, its five lines: the stamp, the seconds per character as the exercise window
+// showed them ("0,8"), the count and errors, the grade with at most one error or else the verdict
+// that the exercise was not accepted, and the empty line.
+QStringList OfExercise(const QString& stamp, const QString& seconds, int errors, int grade);
 
 // The texts between the shape's fixed texts, when the line has the shape; they are not checked
 // to be numbers.
