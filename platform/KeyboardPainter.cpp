@@ -4,6 +4,7 @@
 #include "FormControls.h"
 #include "Fonts.h"
 #include "KeyMap.h"
+#include "KeyboardGeometry.h"
 #include "Layout.h"
 
 #include <QLinearGradient>
@@ -37,15 +38,14 @@ constexpr QColor LatinInk{0, 0, 0};
 constexpr QColor RussianInk{214, 0, 0};
 constexpr QColor ModifierInk{72, 76, 84};
 
-// A key's cell sits 3 px in from the marker's corner, so the marker's white frame lies on the
-// key's edge and its inside shows the key's face and legends.
-constexpr QPoint CellInMarker{3, 3};
-constexpr QSize CellSize{31, 33};
+using namespace KeyboardGeometry;
+
+constexpr QPoint CellInMarker{FaceInMarkerX, FaceInMarkerY};
+constexpr QSize CellSize{FaceWidth, FaceHeight};
 constexpr int Gap = 3;
 constexpr int Margin = 1;
 constexpr qreal Radius = 3;
-// One row pitch below the lower letter row.
-constexpr int BottomRowMarkerTop = 215 + 35;
+constexpr int BottomRowMarkerTop = LowerRowTop + RowPitch;
 
 QRect pictureRect()
 {
@@ -179,8 +179,8 @@ constexpr Qt::Alignment ModifierAlignment = Qt::AlignLeft | Qt::AlignBottom;
 // Enter spans two rows: its upper arm reaches down into the lower part, so edge and face join.
 std::vector<QRect> enterRects()
 {
-    const QRect lower = rowEndRect({180, Side::Right});
-    QRect upper = rowEndRect({145, Side::Right});
+    const QRect lower = rowEndRect({HomeRowTop, Side::Right});
+    QRect upper = rowEndRect({UpperRowTop, Side::Right});
     upper.setBottom(lower.center().y());
     return {upper, lower};
 }
@@ -216,12 +216,12 @@ std::vector<ModifierKey> modifierKeys()
 {
     // The left Shift key's arrow stays clear of the "Shift" label, which lies on the rest of it.
     std::vector<ModifierKey> keys{
-        {"←", Qt::AlignCenter, {rowEndRect({110, Side::Right})}, ArrowSize},
-        {"Tab ⇥", ModifierAlignment, {rowEndRect({145, Side::Left})}},
+        {"←", Qt::AlignCenter, {rowEndRect({DigitRowTop, Side::Right})}, ArrowSize},
+        {"Tab ⇥", ModifierAlignment, {rowEndRect({UpperRowTop, Side::Left})}},
         {"Enter ↵", Qt::AlignRight | Qt::AlignBottom, enterRects()},
-        {"Caps Lock", ModifierAlignment, {rowEndRect({180, Side::Left})}},
-        {"⇧", Qt::AlignLeft | Qt::AlignVCenter, {rowEndRect({215, Side::Left})}, ArrowSize},
-        {"⇧ Shift", ModifierAlignment, {rowEndRect({215, Side::Right})}},
+        {"Caps Lock", ModifierAlignment, {rowEndRect({HomeRowTop, Side::Left})}},
+        {"⇧", Qt::AlignLeft | Qt::AlignVCenter, {rowEndRect({LowerRowTop, Side::Left})}, ArrowSize},
+        {"⇧ Shift", ModifierAlignment, {rowEndRect({LowerRowTop, Side::Right})}},
     };
     for (ModifierKey& key : bottomRowKeys())
         keys.push_back(std::move(key));

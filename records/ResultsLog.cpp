@@ -2,8 +2,8 @@
 #include "ResultsLog.h"
 
 #include "AnsiText.h"
+#include "AppendWhole.h"
 
-#include <QFile>
 #include <QStringList>
 
 ResultsLog::ResultsLog(QString path) : path_(std::move(path)) {}
@@ -12,13 +12,7 @@ void ResultsLog::append(const QStringList& lines) const noexcept
 {
     try {
         const QString crlf = QStringLiteral("\r\n");
-        const QByteArray record = AnsiText::Encode(lines.join(crlf) + crlf);
-        QFile file(path_);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            return;
-        const qint64 sizeBefore = file.size();
-        if (file.write(record) != record.size())
-            file.resize(sizeBefore);
+        AppendWhole(path_, AnsiText::Encode(lines.join(crlf) + crlf));
     } catch (...) {
         // Nothing the log does may disturb the exercise that has just ended.
     }

@@ -512,7 +512,7 @@ TEST(LoadAviClip, FailsOnAMissingFileOrADirectory)
 
 TEST(ShippedClip, IsAnAnimatedDecorationOfTheStartWindowsSize)
 {
-    const QString path = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../assets/Cool.avi"));
+    const QString path = QStringLiteral(PALTSEBEG_ASSETS "/Cool.avi");
     const AviClip clip = LoadAviClip(path);
     EXPECT_EQ(clip.width, 60);
     EXPECT_EQ(clip.height, 39);

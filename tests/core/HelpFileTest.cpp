@@ -315,7 +315,7 @@ TEST(HelpFileReadError, ReportsAnIoError)
 
 QString ShippedHelpPath()
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../assets/help.txt"));
+    return QStringLiteral(PALTSEBEG_ASSETS "/help.txt");
 }
 
 TEST(ShippedHelpFile, HasTenStricterAndStricterLimitsAndAllTexts)

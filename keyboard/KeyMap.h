@@ -40,6 +40,8 @@ public:
     struct Entry {
         char16_t character = 0;
         KeyHint hint;
+        // The key that types it, as an index into keys().
+        quint8 key = 0;
     };
 
     // Digit row, upper letter row, home row, lower row; each left to right.
@@ -48,4 +50,6 @@ public:
     static std::span<const Entry> entries();
     // Nothing for a character no key types.
     static std::optional<KeyHint> find(QChar character);
+    // Null for a character no key types.
+    static const Entry* entry(QChar character);
 };

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Where the keys of the keyboard picture stand, in the exercise window's client coordinates: the
+// key map places the marker by these, the picture paints the keys under them, and the key figures
+// tell neighbouring keys by them.
+namespace KeyboardGeometry {
+
+// The marker's top over each row of keys that type characters.
+inline constexpr int DigitRowTop = 110;
+inline constexpr int UpperRowTop = 145;
+inline constexpr int HomeRowTop = 180;
+inline constexpr int LowerRowTop = 215;
+// From one row to the next; the bottom row (space bar and modifiers) lies one pitch below the lower.
+inline constexpr int RowPitch = 35;
+
+// A key's face sits 3 px in from the marker's corner, so the marker's band lies on the key's edge
+// and its inside shows the face and legends.
+inline constexpr int FaceInMarkerX = 3;
+inline constexpr int FaceInMarkerY = 3;
+inline constexpr int FaceWidth = 31;
+inline constexpr int FaceHeight = 33;
+
+}  // namespace KeyboardGeometry

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ExerciseLength.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTypeInfo>
+
+#include <array>
+#include <optional>
+
+// The mode an exercise was drawn in: the mode button checked at START.
+enum class ExerciseMode : quint8 { Latin, Russian, Special, Mixed };
+
+// "lat", "rus", "spec", "mix": the mode's name in the key log.
+QString ModeName(ExerciseMode mode);
+std::optional<ExerciseMode> ModeNamed(QStringView name);
+
+// One press of an exercise: the character on display, the character typed (one UTF-16 unit, with
+// Backspace, Enter and Escape as 8, 13 and 27) and the milliseconds from the moment the character
+// was shown to the press.
+struct KeyPress {
+    char16_t shown = 0;
+    char16_t typed = 0;
+    quint32 milliseconds = 0;
+
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+// One finished exercise as the key log tells it.
+struct KeyLogRecord {
+    // When it ended, in milliseconds since the epoch (whole seconds), and the offset from UTC in
+    // seconds of the local time it was written in.
+    qint64 at = 0;
+    int offsetFromUtc = 0;
+    ExerciseMode mode = ExerciseMode::Latin;
+    // Drawn in the weak-key practice, around the focus keys named in order.
+    bool weak = false;
+    QStringList focus;
+    std::array<KeyPress, ExerciseLength> keys{};
+
+    friend bool operator==(const KeyLogRecord&, const KeyLogRecord&) = default;
+};
+
+Q_DECLARE_TYPEINFO(KeyLogRecord, Q_RELOCATABLE_TYPE);
