@@ -3,10 +3,13 @@
 
 #include "CharSets.h"
 #include "FormControls.h"
+#include "KeyLog.h"
 #include "RecordLines.h"
 #include "RecordStamp.h"
 #include "ResultsLog.h"
 #include "ShowKeyHint.h"
+
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <array>
@@ -39,6 +42,13 @@ TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams
         seams_.freshSeed = systemSeed;
     if (!seams_.now)
         seams_.now = [] { return QDateTime::currentDateTime(); };
+    if (!seams_.steadyMilliseconds) {
+        seams_.steadyMilliseconds = [clock = std::make_shared<QElapsedTimer>()] {
+            if (!clock->isValid())
+                clock->start();
+            return clock->elapsed();
+        };
+    }
 }
 
 void TrainerCore::FillCharSets()
@@ -61,6 +71,7 @@ void TrainerCore::StartExercise()
     ops_.setText(Label10, QStringLiteral("0"));
     ops_.setText(Label5, numbers_.zeroTenths());
     ops_.setText(Edit1, QString());
+    presses_.start();
     GenerateExercise();
     ShowNextChar();
     // After an abandoned exercise the clock is still running and keeps its rhythm.
@@ -99,6 +110,7 @@ void TrainerCore::ShowNextChar()
     if (state_.Remaining < 1 || state_.Remaining > ExerciseLength)
         throw std::out_of_range("Range check error");
     ops_.setText(Edit1, QString(state_.Exercise[state_.Remaining - 1]));
+    presses_.shown(seams_.steadyMilliseconds());
     ShowKeyHint(ops_);
 }
 
@@ -135,15 +147,46 @@ void TrainerCore::FinishExercise()
     ops_.showMessage(resultMessage());
     ops_.showForm(FormId::Form1);
     ops_.hideForm(FormId::Form2);
-    appendResultsRecord();
+    // Both logs date the exercise alike, so its key-log line can be found by its record.
+    const QDateTime when = seams_.now();
+    appendResultsRecord(when);
+    appendKeyLogLine(when);
 }
 
-void TrainerCore::appendResultsRecord()
+void TrainerCore::recordKeyPress(QChar typed)
+{
+    const QString shown = ops_.text(Form2Controls::Edit1);
+    if (!shown.isEmpty())
+        presses_.pressed(shown.front(), typed, seams_.steadyMilliseconds());
+}
+
+void TrainerCore::appendResultsRecord(const QDateTime& when)
 {
     using namespace Form2Controls;
     if (state_.AverageTime == 0)
         state_.Grade = 0;
     ResultsLog(state_.DataDir + QStringLiteral("Rezyltat.txt"))
-        .append(RecordLines::OfExercise(FormatRecordStamp(seams_.now(), seams_.locale), ops_.text(Label5),
+        .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), ops_.text(Label5),
                                         TextToInt(ops_.text(Label10)), state_.Grade));
+}
+
+ExerciseMode TrainerCore::checkedMode() const
+{
+    using namespace Form1Controls;
+    if (ops_.isChecked(RadioButton2))
+        return ExerciseMode::Russian;
+    if (ops_.isChecked(RadioButton3))
+        return ExerciseMode::Special;
+    if (ops_.isChecked(RadioButton4))
+        return ExerciseMode::Mixed;
+    return ExerciseMode::Latin;
+}
+
+void TrainerCore::appendKeyLogLine(const QDateTime& when) const
+{
+    if (!presses_.complete())
+        return;
+    const QDateTime second = when.addMSecs(-when.time().msec());
+    KeyLog(state_.DataDir + QStringLiteral("Klavishi.jsonl"))
+        .append({second.toMSecsSinceEpoch(), second.offsetFromUtc(), checkedMode(), false, {}, presses_.presses()});
 }

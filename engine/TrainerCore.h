@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExercisePresses.h"
 #include "NumberTexts.h"
 #include "TrainerState.h"
 #include "WindowOps.h"
@@ -16,8 +17,10 @@ struct TrainerSeams {
     QLocale locale = QLocale::system();
     // A fresh seed for every exercise.
     std::function<quint64()> freshSeed;
-    // The wall clock that dates the results log.
+    // The wall clock that dates the results log and the key log.
     std::function<QDateTime()> now;
+    // A monotonic clock in milliseconds that times each key press.
+    std::function<qint64()> steadyMilliseconds;
 };
 
 // The exercise engine: it has no window of its own and works on the controls of both windows
@@ -31,6 +34,8 @@ public:
     void GenerateExercise();
     void ShowNextChar();
     void FinishExercise();
+    // Notes a key press on the character on display, for the key log.
+    void recordKeyPress(QChar typed);
 
     TrainerState& state() { return state_; }
     WindowOps& ops() { return ops_; }
@@ -40,11 +45,14 @@ private:
     QChar drawFrom(std::u16string_view set);
     int computeGrade() const;
     QString resultMessage() const;
-    void appendResultsRecord();
+    void appendResultsRecord(const QDateTime& when);
+    void appendKeyLogLine(const QDateTime& when) const;
+    ExerciseMode checkedMode() const;
 
     TrainerState& state_;
     WindowOps& ops_;
     TrainerSeams seams_;
     NumberTexts numbers_;
     std::mt19937_64 random_;
+    ExercisePresses presses_;
 };

@@ -16,10 +16,8 @@ const QString WeakSuffix = QStringLiteral("+weak");
 QString OffsetText(int offsetFromUtc)
 {
     const int minutes = std::abs(offsetFromUtc) / 60;
-    return QStringLiteral("%1%2:%3")
-        .arg(offsetFromUtc < 0 ? u'-' : u'+')
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const QString hoursAndMinutes = QTime(minutes / 60, minutes % 60).toString(QStringLiteral("HH:mm"));
+    return (offsetFromUtc < 0 ? QStringLiteral("-") : QStringLiteral("+")) + hoursAndMinutes;
 }
 
 // Digits at [from, from + count) as a number; none if any is not an ASCII digit.

@@ -20,6 +20,7 @@ void TForm2::Timer1Timer()
 
 void TForm2::FormKeyPress(QChar key)
 {
+    core_.recordKeyPress(key);
     const NumberTexts& numbers = core_.numbers();
     const int remaining = TextToInt(ops_.text(Label8));
     const int typed = ExerciseLength + 1 - remaining;

@@ -10,7 +10,7 @@ TestProgram::TestProgram(quint64 seedValue, QLocale locale)
     : seed(seedValue),
       now(QDate(2024, 12, 14), QTime(10, 47, 3)),
       program(windows, Program::Environment{
-                           TrainerSeams{locale, [this] { return seed; }, [this] { return now; }},
+                           TrainerSeams{locale, [this] { return seed; }, [this] { return now; }, [this] { return steady; }},
                            [this] { return directory.path(); },
                        })
 {
@@ -75,8 +75,22 @@ QStringList TestProgram::exampleLimits()
             QStringLiteral("0.8"), QStringLiteral("0.7"), QStringLiteral("0.6")};
 }
 
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
 QByteArray TestProgram::log() const
 {
-    QFile file(logPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Bytes(logPath());
+}
+
+QByteArray TestProgram::keyLog() const
+{
+    return Bytes(keyLogPath());
 }

@@ -31,6 +31,9 @@ struct TestProgram {
     // The results log in the working directory, and its bytes (none when it cannot be read).
     QString logPath() const { return directory.filePath(QStringLiteral("Rezyltat.txt")); }
     QByteArray log() const;
+    // The key log in the working directory, and its bytes.
+    QString keyLogPath() const { return directory.filePath(QStringLiteral("Klavishi.jsonl")); }
+    QByteArray keyLog() const;
 
     QString workDir() const { return directory.path(); }
     QString shown() const { return windows.text({FormId::Form2, "Edit1"}); }
@@ -40,5 +43,7 @@ struct TestProgram {
     FakeWindows windows;
     quint64 seed;
     QDateTime now;
+    // The monotonic clock that times key presses, in milliseconds.
+    qint64 steady = 0;
     Program program;
 };
