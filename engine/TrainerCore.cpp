@@ -3,6 +3,7 @@
 
 #include "CharSets.h"
 #include "FormControls.h"
+#include "Grading.h"
 #include "KeyLog.h"
 #include "RecordLines.h"
 #include "RecordStamp.h"
@@ -114,15 +115,6 @@ void TrainerCore::ShowNextChar()
     ShowKeyHint(ops_);
 }
 
-int TrainerCore::computeGrade() const
-{
-    for (int k = 10; k >= 2; --k) {
-        if (state_.AverageTime <= state_.GradeLimits[k - 1])
-            return k;
-    }
-    return 1;
-}
-
 QString TrainerCore::resultMessage() const
 {
     using namespace Form2Controls;
@@ -143,7 +135,7 @@ void TrainerCore::FinishExercise()
     ops_.setTimerEnabled(Form2Controls::Timer1, false);
     // The grade is taken from the average the last key left, ElapsedTime / ExerciseLength: the
     // average the learner was shown, not fifteen sixteenths of it.
-    state_.Grade = computeGrade();
+    state_.Grade = GradeFor(state_.AverageTime, state_.GradeLimits);
     ops_.showMessage(resultMessage());
     ops_.showForm(FormId::Form1);
     ops_.hideForm(FormId::Form2);

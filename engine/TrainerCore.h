@@ -43,7 +43,6 @@ public:
 
 private:
     QChar drawFrom(std::u16string_view set);
-    int computeGrade() const;
     QString resultMessage() const;
     void appendResultsRecord(const QDateTime& when);
     void appendKeyLogLine(const QDateTime& when) const;

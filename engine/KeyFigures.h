@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "KeyHalf.h"
+#include "KeyLogRecord.h"
+#include "WrongPress.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+// How a key is typed over a stretch of the key log. The presses that count are those of the
+// characters that belong to the key, less the first press of each exercise (it waits for the
+// learner to find the window) and presses slower than 5 s (a pause, not typing).
+struct KeyFigure {
+    static constexpr int GradedFrom = 5;
+
+    KeyHalf half;
+    int presses = 0;
+    int wrong = 0;
+    // Twice the median time in milliseconds: of an even count, the sum of the two middle times.
+    qint64 twiceMedian = 0;
+    // The trainer's grade for the weakness; none below GradedFrom presses.
+    std::optional<int> grade;
+    // The character most often typed in its place, and what that slip was; none without errors.
+    std::optional<QChar> commonWrong;
+    WrongPress commonWrongKind = WrongPress::Other;
+
+    bool graded() const { return presses >= GradedFrom; }
+    // Seconds per character, slowed by the errors: median × (presses + 2 × wrong) / presses.
+    double weakness() const;
+    // Rounded half up, as shown.
+    qint64 medianMilliseconds() const { return (twiceMedian + 1) / 2; }
+    int errorPercent() const { return int((200 * qint64(wrong) + presses) / (2 * qint64(presses))); }
+};
+
+// The figures of every key pressed in a stretch of the key log.
+struct KeyFigures {
+    // Keys with presses: the graded ones weakest first (ties: the larger error share, then the
+    // name), then the others by name.
+    std::vector<KeyFigure> keys;
+    std::array<int, WrongPressKinds> wrongByKind{};
+
+    const KeyFigure* find(KeyHalf half) const;
+};
+
+// Adds up exercises, then grades the keys under the trainer's grade limits.
+class KeyFiguresBuilder {
+public:
+    static constexpr quint32 SlowestCounted = 5000;
+
+    void add(const KeyLogRecord& exercise);
+    KeyFigures finish(const std::array<double, 10>& gradeLimits);
+
+private:
+    struct Tally {
+        std::vector<quint16> times;
+        int wrong = 0;
+        std::map<char16_t, int> wrongTyped;
+    };
+
+    std::map<KeyHalf, Tally> tallies_;
+    std::array<int, WrongPressKinds> wrongByKind_{};
+};
+
+// Whether a is weaker than b, both graded: the larger weakness, compared exactly; then the larger
+// error share; then the name, Latin before Russian.
+bool IsWeaker(const KeyFigure& a, const KeyFigure& b);
