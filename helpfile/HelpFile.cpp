@@ -10,6 +10,12 @@
 
 namespace {
 
+// The user may save the help file in an editor as Windows-1251 or as UTF-8.
+TextReader ReadHelpFile(const QString& path)
+{
+    return TextReader::DetectingEncoding(ReadFileBytes(path));
+}
+
 // Reads up to and including the first line equal to marker; false if there is none.
 bool SkipPastMarker(TextReader& reader, const QString& marker)
 {
@@ -33,7 +39,7 @@ HelpFile::HelpFile(QString path) : path_(std::move(path)) {}
 
 std::optional<QString> HelpFile::FindHelpText(const QString& marker) const
 {
-    TextReader reader(ReadFileBytes(path_));
+    TextReader reader = ReadHelpFile(path_);
     if (!SkipPastMarker(reader, marker))
         return std::nullopt;
     return reader.readLine();
@@ -41,7 +47,7 @@ std::optional<QString> HelpFile::FindHelpText(const QString& marker) const
 
 void HelpFile::LoadGradeLimits(std::array<double, 10>& limits) const
 {
-    TextReader reader(ReadFileBytes(path_));
+    TextReader reader = ReadHelpFile(path_);
     if (!SkipPastMarker(reader, QStringLiteral("#1")))
         return;
     for (double& limit : limits) {

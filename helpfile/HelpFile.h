@@ -6,8 +6,9 @@
 #include <array>
 #include <optional>
 
-// The help file, DataDir + "help.txt": the grade limits and the start window's guidance texts.
-// Every call opens, reads and closes the file; nothing is cached. Failures to open or read it
+// The help file, DataDir + "help.txt": the grade limits and the start window's guidance texts,
+// saved as Windows-1251 or as UTF-8 (TextEncoding). Every call opens, reads and closes the file;
+// nothing is cached. Failures to open or read it
 // and a grade limit that is not a number throw std::runtime_error with the message the user reads.
 class HelpFile {
 public:

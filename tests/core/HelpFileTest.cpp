@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnsiText.h"
 #include "FilePermissionsApply.h"
 #include "HelpFile.h"
 
@@ -57,9 +58,9 @@ protected:
     }
 
     // What a load over limits that were all Untouched leaves in them, and the message it threw.
-    std::pair<Limits, std::string> loadOver(std::string_view content) const
+    std::pair<Limits, std::string> loadOver(QByteArrayView content) const
     {
-        write(Bytes(content));
+        write(content.toByteArray());
         Limits limits = AllUntouched;
         std::string error = loadInto(limits);
         return {limits, error};
@@ -125,6 +126,66 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MarkerMissing", "#2\r\nfirst\r\n", "#8", std::nullopt},
         LineCase{"EmptyFile", "", "#2", std::nullopt}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// Saved as UTF-8, the help file reads by the same rules; a file that is not valid UTF-8 as a whole
+// reads as Windows-1251, whatever its start.
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, HelpFileLines,
+    ::testing::Values(
+        LineCase{"Text", "#2\r\nПривет, ёж!\r\n", "#2", "Привет, ёж!"},
+        LineCase{"CyrillicMarker", "Привет\nмир\n", "Привет", "мир"},
+        LineCase{"LoneCarriageReturnDropped", "#3\r\nПри\rвет\r\n", "#3", "Привет"},
+        LineCase{"CtrlZEndsText", "#3\r\nПри\x1aвет\r\n", "#3", "При"},
+        LineCase{"BytesAfterCtrlZDoNotCount", "#3\r\nПривет\x1a\xcf\xf0\r\n", "#3", "Привет"},
+        LineCase{"ByteOrderMarkIsNoText", "\xef\xbb\xbf#2\r\nПривет\r\n", "#2", "Привет"},
+        LineCase{"ByteOrderMarkBeforeAscii", "\xef\xbb\xbf#2\r\ntext\r\n", "#2", "text"},
+        LineCase{"ByteOrderMarkAlone", "\xef\xbb\xbf", "", std::nullopt},
+        LineCase{"ByteOrderMarkOnALaterLineIsText", "#2\nПривет\n\xef\xbb\xbf#3\nмир\n", "#3", std::nullopt},
+        LineCase{"ByteOrderMarkBeforeWindows1251IsText", "\xef\xbb\xbf#2\r\n\xec\xe8\xf0\r\n", "п»ї#2", "мир"},
+        LineCase{"Utf8LineInAWindows1251File", "#2\r\nмир\r\n#3\r\n\xec\xe8\xf0\r\n", "#2", "РјРёСЂ"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// One help file, as the program's own code page writes it and as an editor saves it in UTF-8.
+struct Saving {
+    const char* name;
+    QByteArray (*bytes)(const QString& text);
+};
+
+const Saving Savings[] = {
+    {"Windows-1251", [](const QString& text) { return AnsiText::Encode(text); }},
+    {"UTF-8", [](const QString& text) { return text.toUtf8(); }},
+    {"UTF-8 with a byte-order mark", [](const QString& text) { return "\xef\xbb\xbf" + text.toUtf8(); }},
+};
+
+TEST_F(HelpFileTest, LimitsReadTheSameInEverySaving)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        Limits expected;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"RussianAfterEachLimit",
+         "#1\r\n2.0 сек — оценка 1\r\n1.8 сек\r\n1.6\tсек\r\n1.4\r\n1.2\r\nещё 1.0\r\n",
+         Limits{2.0, 1.8, 1.6, 1.4, 1.2, 0, Untouched, Untouched, Untouched, Untouched},
+         "Invalid numeric input"},
+        {"TenLimits", "#1\n4\n3\n2.4\n2\n1.6\n1.3\n1\n0.8\n0.6\n0.45 оценка 10\n#2\nТекст\n",
+         Limits{4, 3, 2.4, 2, 1.6, 1.3, 1, 0.8, 0.6, 0.45}, ""},
+        {"LetterAfterTheDigits", "#2\nТекст\n#1\n1.5\n0.8с\n0.5\n",
+         Limits{1.5, 0, Untouched, Untouched, Untouched, Untouched, Untouched, Untouched, Untouched,
+                Untouched},
+         "Invalid numeric input"},
+    };
+    for (const Case& c : cases) {
+        for (const Saving& saving : Savings) {
+            SCOPED_TRACE(std::string(c.name) + ", " + saving.name);
+            const auto [limits, error] = loadOver(saving.bytes(QString::fromUtf8(c.text)));
+            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(limits, c.expected);
+        }
+    }
+}
 
 TEST_F(HelpFileTest, DecodesWindows1251Text)
 {
@@ -334,6 +395,31 @@ TEST(ShippedHelpFile, HasTenStricterAndStricterLimitsAndAllTexts)
         EXPECT_FALSE(text->isEmpty()) << name.toStdString();
         // Memo1 holds about five wrapped lines of some 30 characters.
         EXPECT_LE(text->size(), 140) << name.toStdString();
+    }
+}
+
+// The shipped file saved again from an editor reads the same: every text and every limit.
+TEST_F(HelpFileTest, ShippedFileReadsTheSameInEverySaving)
+{
+    QFile file(ShippedHelpPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = AnsiText::Decode(file.readAll());
+    const HelpFile shipped(ShippedHelpPath());
+    Limits shippedLimits{};
+    shipped.LoadGradeLimits(shippedLimits);
+
+    for (const Saving& saving : Savings) {
+        SCOPED_TRACE(saving.name);
+        write(saving.bytes(text));
+        Limits limits{};
+        help().LoadGradeLimits(limits);
+        EXPECT_EQ(limits, shippedLimits);
+        for (int marker = 2; marker <= 8; ++marker) {
+            const QString name = QStringLiteral("#%1").arg(marker);
+            const std::optional<QString> expected = shipped.FindHelpText(name);
+            ASSERT_TRUE(expected.has_value()) << name.toStdString();
+            EXPECT_EQ(help().FindHelpText(name), expected) << name.toStdString();
+        }
     }
 }
 
