@@ -7,7 +7,10 @@ constexpr qint64 MillisecondsPerDay = 24 * 60 * 60 * 1000;
 
 bool Period::holds(const ResultsRecord& record, qint64 now) const
 {
-    if (days == 0)
-        return true;
-    return record.time && *record.time >= now - days * MillisecondsPerDay;
+    return days == 0 || (record.time && holds(*record.time, now));
+}
+
+bool Period::holds(qint64 instant, qint64 now) const
+{
+    return days == 0 || instant >= now - days * MillisecondsPerDay;
 }

@@ -15,6 +15,8 @@ struct Period {
     int days = 0;
 
     bool holds(const ResultsRecord& record, qint64 now) const;
+    // Whether an instant, in milliseconds since the epoch, lies in the period.
+    bool holds(qint64 instant, qint64 now) const;
 };
 
 inline const std::array<Period, 3> Periods{{

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "KeyFigures.h"
+
+#include <QString>
+
+#include <optional>
+
+// The texts of the "Клавиши" page.
+namespace KeyTexts {
+
+// "1 нажатие", "3 нажатия", "12 нажатий": the plural by the last two digits.
+QString Presses(int count);
+// "«ж» (рус.): 23 нажатия, медиана 640 мс, ошибок 9 %, оценка 7", or "…: мало данных" without a
+// grade; a key without presses has no figure.
+QString Describe(KeyHalf half, const KeyFigure* figure);
+// "Слабые клавиши: «ж» (рус.), «э» (рус.), «ъ» (рус.)": the three weakest graded keys.
+QString WeakKeys(const KeyFigures& figures);
+// "Ошибки: не та раскладка N, Shift M, соседняя клавиша K, другие L".
+QString Errors(const KeyFigures& figures);
+QString UnreadLines(int count);
+// A character typed in place of another: "f", or Backspace, Enter, Esc, пробел.
+QString Typed(QChar typed);
+// "f (не та раскладка)"; empty without errors.
+QString CommonWrong(const KeyFigure& figure);
+
+}  // namespace KeyTexts

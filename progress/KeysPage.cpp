@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeysPage.h"
+
+#include "KeyMapView.h"
+#include "KeyTableModel.h"
+#include "KeyTexts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+enum MapPage { Map, NoExercise };
+
+QLabel* Line(const QString& name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QString Quoted(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted.append(QStringLiteral("«%1»").arg(name));
+    return quoted.join(QStringLiteral(", "));
+}
+
+QStringList NamesOf(const QList<KeyHalf>& halves)
+{
+    QStringList names;
+    for (const KeyHalf& half : halves)
+        names.append(half.name());
+    return names;
+}
+
+}  // namespace
+
+KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    weakKeys_ = Line(QStringLiteral("weakKeys"));
+    errors_ = Line(QStringLiteral("keyErrors"));
+    unread_ = Line(QStringLiteral("unreadKeyLines"));
+    lastPractice_ = Line(QStringLiteral("lastPractice"));
+    QFont bold = weakKeys_->font();
+    bold.setBold(true);
+    weakKeys_->setFont(bold);
+    layout->addWidget(weakKeys_);
+    layout->addWidget(errors_);
+    layout->addWidget(unread_);
+    layout->addWidget(buildPractice());
+
+    map_ = new KeyMapView;
+    map_->setObjectName(QStringLiteral("keyMap"));
+    auto* none = new QLabel(QStringLiteral("Здесь появится карта клавиш после следующего упражнения."));
+    none->setObjectName(QStringLiteral("noKeys"));
+    none->setAlignment(Qt::AlignCenter);
+    none->setWordWrap(true);
+    mapOrNone_ = new QStackedWidget;
+    mapOrNone_->setObjectName(QStringLiteral("mapOrNone"));
+    auto* centred = new QWidget;
+    auto* centring = new QHBoxLayout(centred);
+    centring->setContentsMargins(0, 0, 0, 0);
+    centring->addWidget(map_, 0, Qt::AlignCenter);
+    mapOrNone_->insertWidget(Map, centred);
+    mapOrNone_->insertWidget(NoExercise, none);
+    mapOrNone_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(mapOrNone_);
+
+    model_ = new KeyTableModel(this);
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("keyTable"));
+    table_->setAccessibleName(QStringLiteral("Клавиши"));
+    table_->setModel(model_);
+    table_->setSortingEnabled(true);
+    table_->horizontalHeader()->setSortIndicatorShown(false);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setAlternatingRowColors(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layout->addWidget(table_, 1);
+
+    connect(map_, &KeyMapView::chosenChanged, this, &KeysPage::updatePracticeButton);
+    updatePracticeButton();
+}
+
+QWidget* KeysPage::buildPractice()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    practice_ = new QPushButton;
+    practice_->setObjectName(QStringLiteral("practice"));
+    connect(practice_, &QPushButton::clicked, this, &KeysPage::startPractice);
+    layout->addWidget(lastPractice_, 1);
+    layout->addWidget(practice_);
+    return row;
+}
+
+void KeysPage::updatePracticeButton()
+{
+    const bool chosen = !map_->chosen().isEmpty();
+    practice_->setText(chosen ? QStringLiteral("Тренировать выбранные клавиши") : QStringLiteral("Тренировать слабые клавиши"));
+    practice_->setEnabled(starter_.available());
+    if (!starter_.available())
+        practice_->setToolTip(starter_.whyUnavailable());
+    else if (chosen)
+        practice_->setToolTip(QStringLiteral("В каждом упражнении 5 знаков из 15 — с выбранных клавиш: %1.").arg(Quoted(NamesOf(map_->chosen()))));
+    else
+        practice_->setToolTip(QStringLiteral("В каждом упражнении 5 знаков из 15 — с пяти самых слабых клавиш выбранного режима за последние 30 дней."));
+}
+
+void KeysPage::startPractice()
+{
+    if (!starter_.start(map_->chosen()))
+        QMessageBox::warning(this, window()->windowTitle(), QStringLiteral("Не удалось запустить тренажёр."));
+}
+
+void KeysPage::show(const Content& content)
+{
+    const KeyFigures& figures = *content.figures;
+    weakKeys_->setText(KeyTexts::WeakKeys(figures));
+    errors_->setText(KeyTexts::Errors(figures));
+    unread_->setText(KeyTexts::UnreadLines(content.unreadLines));
+    unread_->setVisible(content.unreadLines > 0);
+    lastPractice_->setVisible(content.lastPractice.has_value());
+    if (content.lastPractice) {
+        lastPractice_->setText(QStringLiteral("Последняя тренировка слабых клавиш: %1 (%2)")
+                                   .arg(Quoted(content.lastPractice->focus),
+                                        content.lastPractice->day.toString(QStringLiteral("dd.MM.yyyy"))));
+    }
+    mapOrNone_->setCurrentIndex(content.anyExercise ? Map : NoExercise);
+    errors_->setVisible(content.anyExercise);
+    table_->setVisible(content.anyExercise);
+    map_->setFigures(figures);
+    model_->setFigures(figures);
+}

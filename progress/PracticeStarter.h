@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "KeyHalf.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Starts the trainer in the weak-key practice, in this window's folder, as the launcher would: the
+// trainer installed beside this program, or the one the launcher's PALTSEBEG_PROGRAM names in a
+// build tree.
+class PracticeStarter {
+public:
+    // Looks for the trainer once.
+    PracticeStarter();
+
+    bool available() const { return !program_.isEmpty(); }
+    // Why it cannot start, for the button's tooltip.
+    QString whyUnavailable() const;
+    // "--weak-keys", or with chosen keys "--weak-keys=rжrэl;": each as its layout's letter and name.
+    static QStringList Arguments(const QList<KeyHalf>& chosen);
+    bool start(const QList<KeyHalf>& chosen) const;
+
+private:
+    QString program_;
+};
