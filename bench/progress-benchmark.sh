@@ -44,7 +44,8 @@ trap 'kill $xev_pid $xvfb_pid 2>/dev/null; rm -rf "$scratch"' EXIT
 open_once() {
     local folder=$1 started pid shown line
     started=$(date +%s%N)
-    (cd "$folder" && XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 exec "$program" >/dev/null 2>&1) &
+    # Through env, so the shell does not look for the locale itself: Qt reads the variables.
+    (cd "$folder" && exec env XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$program" >/dev/null 2>&1) &
     pid=$!
     while read -r -u "$events" line; do [[ $line == MapNotify* ]] && break; done
     shown=$(date +%s%N)
