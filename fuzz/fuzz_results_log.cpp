@@ -3,6 +3,7 @@
 // own bytes say, which must give the same records and the same count of runs skipped. Every
 // record's figures must be usable as they are: a speed is finite and positive, counts are not
 // negative.
+#include "ReadInPieces.h"
 #include "ResultsLogReader.h"
 
 #include <cmath>
@@ -26,18 +27,6 @@ void CheckFigures(const QList<ResultsRecord>& records)
         Check(record.errors >= 0 && record.grade.value_or(0) >= 0);
         Check(record.time.has_value() == record.unreadStamp.isEmpty());
     }
-}
-
-// Pieces of 1 to 64 bytes, their lengths taken from the bytes themselves.
-QList<ResultsRecord> ReadInPieces(ResultsLogReader& reader, QByteArrayView bytes)
-{
-    QList<ResultsRecord> records;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype length = std::min<qsizetype>(1 + (static_cast<unsigned char>(bytes[at]) % 64), bytes.size() - at);
-        records += reader.read(bytes.sliced(at, length));
-        at += length;
-    }
-    return records;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLogLine.h"
 
+#include "KeyLogScanner.h"
 #include "KeyMap.h"
 
 #include <QJsonArray>
@@ -46,26 +47,12 @@ QJsonArray PressArray(const KeyPress& press)
     return {QString(QChar(press.shown)), QString(QChar(press.typed)), qint64(press.milliseconds)};
 }
 
-std::optional<QChar> OneUnit(const QJsonValue& value)
-{
-    if (!value.isString())
-        return std::nullopt;
-    const QString text = value.toString();
-    return text.size() == 1 ? std::optional<QChar>(text.front()) : std::nullopt;
-}
-
 std::optional<KeyPress> PressOf(const QJsonValue& value)
 {
     const QJsonArray triple = value.toArray();
     if (!value.isArray() || triple.size() != 3 || !triple[2].isDouble())
         return std::nullopt;
-    const std::optional<QChar> shown = OneUnit(triple[0]);
-    const std::optional<QChar> typed = OneUnit(triple[1]);
-    const double milliseconds = triple[2].toDouble();
-    if (!shown || !typed || !KeyMap::entry(*shown) || milliseconds != std::floor(milliseconds) || milliseconds < 0
-        || milliseconds > KeyLogLine::MaxMilliseconds)
-        return std::nullopt;
-    return KeyPress{shown->unicode(), typed->unicode(), quint32(milliseconds)};
+    return KeyLogLine::ReadPress(triple[0].toString(), triple[1].toString(), triple[2].toDouble());
 }
 
 // The focus keys' names; a member that is no list of texts names none.
@@ -133,7 +120,28 @@ QByteArray KeyLogLine::Compose(const KeyLogRecord& record)
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
+std::optional<KeyLogLine::Mode> KeyLogLine::ReadMode(QStringView text)
+{
+    const bool weak = text.endsWith(WeakSuffix);
+    const std::optional<ExerciseMode> mode = ModeNamed(weak ? text.chopped(WeakSuffix.size()) : text);
+    return mode ? std::optional<Mode>(Mode{*mode, weak}) : std::nullopt;
+}
+
+std::optional<KeyPress> KeyLogLine::ReadPress(QStringView shown, QStringView typed, double milliseconds)
+{
+    if (shown.size() != 1 || typed.size() != 1 || !KeyMap::entry(shown.front()) || milliseconds != std::floor(milliseconds)
+        || milliseconds < 0 || milliseconds > MaxMilliseconds)
+        return std::nullopt;
+    return KeyPress{shown.front().unicode(), typed.front().unicode(), quint32(milliseconds)};
+}
+
 std::optional<KeyLogRecord> KeyLogLine::Parse(QByteArrayView line)
+{
+    std::optional<KeyLogRecord> record = KeyLogScanner::Scan(line);
+    return record ? record : ParseDocument(line);
+}
+
+std::optional<KeyLogRecord> KeyLogLine::ParseDocument(QByteArrayView line)
 {
     if (line.size() > MaxLength)
         return std::nullopt;
@@ -143,18 +151,13 @@ std::optional<KeyLogRecord> KeyLogLine::Parse(QByteArrayView line)
         return std::nullopt;
     const QJsonObject object = document.object();
     const std::optional<Stamp> stamp = ReadStamp(object.value(QStringLiteral("at")).toString());
-    QString mode = object.value(QStringLiteral("mode")).toString();
-    const bool weak = mode.endsWith(WeakSuffix);
-    if (weak)
-        mode.chop(WeakSuffix.size());
-    const std::optional<ExerciseMode> exerciseMode = ModeNamed(mode);
-    const QJsonValue keys = object.value(QStringLiteral("keys"));
-    if (object.value(QStringLiteral("v")) != QJsonValue(1) || !stamp || !exerciseMode || !keys.isArray()
-        || keys.toArray().size() != ExerciseLength)
+    const std::optional<Mode> mode = ReadMode(object.value(QStringLiteral("mode")).toString());
+    const QJsonArray keys = object.value(QStringLiteral("keys")).toArray();
+    if (object.value(QStringLiteral("v")) != QJsonValue(1) || !stamp || !mode || keys.size() != ExerciseLength)
         return std::nullopt;
-    KeyLogRecord record{stamp->at, stamp->offsetFromUtc, *exerciseMode, weak, FocusOf(object.value(QStringLiteral("focus")))};
+    KeyLogRecord record{stamp->at, stamp->offsetFromUtc, mode->mode, mode->weak, FocusOf(object.value(QStringLiteral("focus")))};
     for (qsizetype i = 0; i < ExerciseLength; ++i) {
-        const std::optional<KeyPress> press = PressOf(keys.toArray()[i]);
+        const std::optional<KeyPress> press = PressOf(keys[i]);
         if (!press)
             return std::nullopt;
         record.keys[i] = *press;

@@ -30,9 +30,23 @@ struct Stamp {
 };
 std::optional<Stamp> ReadStamp(QStringView text);
 
+// The mode member: the mode's name, with "+weak" after it in the weak-key practice.
+struct Mode {
+    ExerciseMode mode = ExerciseMode::Latin;
+    bool weak = false;
+};
+std::optional<Mode> ReadMode(QStringView text);
+
+// A press from its texts and time: none unless each text is one UTF-16 unit, a key of the picture
+// types the shown one, and the milliseconds are whole, from 0 to MaxMilliseconds.
+std::optional<KeyPress> ReadPress(QStringView shown, QStringView typed, double milliseconds);
+
 // The line with its LF.
 QByteArray Compose(const KeyLogRecord& record);
-// The record of a line without its LF; none when the line is unreadable.
+// The record of a line without its LF; none when the line is unreadable. The trainer's own lines
+// are read by KeyLogScanner, every other line by ParseDocument.
 std::optional<KeyLogRecord> Parse(QByteArrayView line);
+// The same through QJsonDocument alone, which decides what is readable.
+std::optional<KeyLogRecord> ParseDocument(QByteArrayView line);
 
 }  // namespace KeyLogLine

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeyLogLine.h"
+#include "KeyLogSamples.h"
+#include "KeyLogScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// --- The trainer's lines read back ---
+
+struct WrittenExercise {
+    const char* name;
+    KeyLogRecord record;
+};
+
+class WrittenExercises : public testing::TestWithParam<WrittenExercise> {};
+
+TEST_P(WrittenExercises, ReadBackAsWritten)
+{
+    const QByteArray line = KeyLogLine::Compose(GetParam().record);
+    ASSERT_TRUE(line.endsWith('\n'));
+    ASSERT_EQ(line.count('\n'), 1);
+    const QByteArrayView withoutLineEnd = QByteArrayView(line).chopped(1);
+    EXPECT_EQ(KeyLogScanner::Scan(withoutLineEnd), GetParam().record) << "the fast path reads the trainer's line itself";
+    EXPECT_EQ(KeyLogLine::ParseDocument(withoutLineEnd), GetParam().record);
+    EXPECT_EQ(KeyLogLine::Parse(withoutLineEnd), GetParam().record);
+}
+
+KeyLogRecord Weak(KeyLogRecord record, QStringList focus)
+{
+    record.weak = true;
+    record.focus = std::move(focus);
+    return record;
+}
+
+// The first presses timed as given.
+KeyLogRecord Timed(KeyLogRecord record, std::initializer_list<quint32> milliseconds)
+{
+    std::size_t i = 0;
+    for (const quint32 ms : milliseconds)
+        record.keys[i++].milliseconds = ms;
+    return record;
+}
+
+QDateTime Offset(int seconds)
+{
+    return QDateTime(QDate(2026, 6, 30), QTime(23, 59, 59), Qt::OffsetFromUTC, seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exercises, WrittenExercises,
+    testing::Values(
+        WrittenExercise{"Russian", RussianExercise()},
+        // Wrong presses, Backspace, Enter and Escape typed, a control character; the fastest and
+        // slowest presses
+        WrittenExercise{"LatinWithWrongPresses",
+                        Timed(Exercise(ExerciseMode::Latin, u"qwertyuiopASDFG", u"q\be\rt\x1bu\x01opASDFф", Offset(-(3 * 3600 + 1800))),
+                              {0, 600000})},
+        // Quotes, backslashes and slashes are escaped in the line
+        WrittenExercise{"SpecialCharactersEscaped",
+                        Exercise(ExerciseMode::Special, u"\"\\/1234567890`~", u"\\\"/1234567890`~", Offset(0))},
+        WrittenExercise{"MixedSets", Exercise(ExerciseMode::Mixed, u"qЖ%№wжe;&Ё,.Zz?", u"qЖ%№wжe;&Ё,.Zz?", Offset(5 * 3600 + 2700))},
+        WrittenExercise{"WeakKeyPractice", Weak(RussianExercise(), {QStringLiteral("ж"), QStringLiteral("э"), QStringLiteral("Ъ")})},
+        WrittenExercise{"TypedBeyondTheKeyboard", Exercise(ExerciseMode::Latin, u"qqqqqqqqqqqqqqq", u"€éß\x7f\u00a0qqqqqqqqqq")}),
+    [](const testing::TestParamInfo<WrittenExercise>& info) { return std::string(info.param.name); });
+
+TEST(KeyLogLine, ComposesTheMembersInAlphabeticalOrder)
+{
+    const KeyLogRecord record = Weak(Exercise(ExerciseMode::Russian, u"жжжжжжжжжжжжжжж", u"ж\b\"жжжжжжжжжжжж"), {QStringLiteral("ж")});
+    EXPECT_EQ(KeyLogLine::Compose(record),
+              QByteArray(R"({"at":"2026-12-15T14:20:33+03:00","focus":["ж"],"keys":[["ж","ж",812],["ж","\b",912],)"
+                         R"(["ж","\"",1012],["ж","ж",1112],["ж","ж",1212],["ж","ж",1312],["ж","ж",1412],["ж","ж",1512],)"
+                         R"(["ж","ж",1612],["ж","ж",1712],["ж","ж",1812],["ж","ж",1912],["ж","ж",2012],["ж","ж",2112],)"
+                         R"(["ж","ж",2212]],"mode":"rus+weak","v":1})"
+                         "\n"));
+}
+
+// --- Lines as the trainer writes them and others, read by the fast path and by QJsonDocument ---
+
+// A line's members, in order, with their values as JSON text.
+using Members = QList<std::pair<QByteArray, QByteArray>>;
+
+// The keys member: the triples given first, then the trainer's own for RussianExercise.
+QByteArray Keys(const QList<QByteArray>& first = {}, const QByteArray& gap = {})
+{
+    const KeyLogRecord exercise = RussianExercise();
+    QList<QByteArray> triples = first;
+    for (qsizetype i = first.size(); i < ExerciseLength; ++i) {
+        const KeyPress& press = exercise.keys[i];
+        const QByteArray character = QString(QChar(press.shown)).toUtf8();
+        triples.append("[\"" + character + "\",\"" + character + "\"," + QByteArray::number(press.milliseconds) + ']');
+    }
+    for (QByteArray& triple : triples)
+        triple.replace(",", gap + ',' + gap).replace("[", '[' + gap).replace("]", gap + ']');
+    return '[' + gap + triples.join(gap + ',' + gap) + gap + ']';
+}
+
+Members Trainers(QByteArray keys = Keys())
+{
+    return {{"at", R"("2026-12-15T14:20:33+03:00")"}, {"keys", keys}, {"mode", R"("rus")"}, {"v", "1"}};
+}
+
+QByteArray Line(const Members& members = Trainers(), const QByteArray& gap = {})
+{
+    QList<QByteArray> written;
+    for (const auto& [name, value] : members)
+        written.append('"' + name + '"' + gap + ':' + gap + value);
+    return '{' + gap + written.join(gap + ',' + gap) + gap + '}';
+}
+
+Members Reversed()
+{
+    const Members members = Trainers();
+    return {members.rbegin(), members.rend()};
+}
+
+Members With(QByteArray name, QByteArray value)
+{
+    Members members = Trainers();
+    const auto member = std::ranges::find(members, name, &std::pair<QByteArray, QByteArray>::first);
+    if (member == members.end())
+        members.append({name, value});
+    else
+        member->second = value;
+    return members;
+}
+
+Members Without(const QByteArray& name)
+{
+    Members members = Trainers();
+    members.removeIf([&](const auto& member) { return member.first == name; });
+    return members;
+}
+
+QByteArray WithFirstPress(const QByteArray& triple)
+{
+    return Line(Trainers(Keys({triple})));
+}
+
+// The trainer's line, padded with spaces to the length given.
+QByteArray Padded(qsizetype length)
+{
+    const QByteArray line = Line();
+    return line.chopped(1) + QByteArray(length - line.size(), ' ') + '}';
+}
+
+KeyLogRecord FirstPress(KeyPress press)
+{
+    KeyLogRecord record = RussianExercise();
+    record.keys[0] = press;
+    return record;
+}
+
+struct LineCase {
+    const char* name;
+    QByteArray line;
+    // None for an unreadable line.
+    std::optional<KeyLogRecord> record;
+    // Whether the fast path reads the line itself rather than leave it to QJsonDocument.
+    bool scanned;
+};
+
+class Lines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(Lines, ReadTheSameByBothPaths)
+{
+    const LineCase& c = GetParam();
+    EXPECT_EQ(KeyLogLine::ParseDocument(c.line), c.record);
+    EXPECT_EQ(KeyLogLine::Parse(c.line), c.record);
+    EXPECT_EQ(KeyLogScanner::Scan(c.line), c.scanned ? c.record : std::nullopt);
+}
+
+TEST(KeyLogLine, TestLinesAreTheTrainers)
+{
+    EXPECT_EQ(Line() + '\n', KeyLogLine::Compose(RussianExercise()));
+}
+
+const KeyLogRecord Written = RussianExercise();
+
+INSTANTIATE_TEST_SUITE_P(
+    Readable, Lines,
+    testing::Values(
+        LineCase{"TheTrainers", Line(), Written, true},
+        LineCase{"MembersInAnyOrder", Line(Reversed()), Written, true},
+        LineCase{"WhitespaceBetweenTokens", Line(Trainers(Keys({}, " \r\n\t")), " \t\r\n"), Written, true},
+        LineCase{"WhitespaceAroundTheObject", " \t\r\n" + Line() + "\r\n\t ", Written, true},
+        LineCase{"CarriageReturnBeforeTheLineEnd", Line() + '\r', Written, true},
+        LineCase{"EscapedMemberName", Line().replace(R"("at")", R"("\u0061t")"), Written, true},
+        LineCase{"LineOfMaxLength", Padded(KeyLogLine::MaxLength), Written, true},
+        LineCase{"EscapesForShownAndTyped", WithFirstPress(R"(["\u0436","\u0416",812])"), FirstPress({u'ж', u'Ж', 812}), true},
+        LineCase{"UpperCaseHexInEscapes", WithFirstPress(R"(["\u044D","\u042D",812])"), FirstPress({u'э', u'Э', 812}), true},
+        LineCase{"BackspaceTyped", WithFirstPress(R"(["ж","\b",812])"), FirstPress({u'ж', 8, 812}), true},
+        LineCase{"BackspaceTypedAsUnit", WithFirstPress(R"(["ж","\u0008",812])"), FirstPress({u'ж', 8, 812}), true},
+        LineCase{"EnterTyped", WithFirstPress(R"(["ж","\r",812])"), FirstPress({u'ж', 13, 812}), true},
+        LineCase{"EscapeTyped", WithFirstPress(R"(["ж","\u001b",812])"), FirstPress({u'ж', 27, 812}), true},
+        LineCase{"OtherEscapesTyped", Line(Trainers(Keys({R"(["\"","\f",0])", R"(["\\","\n",0])", R"(["\/","\t",0])"}))),
+                 [] {
+                     KeyLogRecord record = RussianExercise();
+                     record.keys[0] = {u'"', u'\f', 0};
+                     record.keys[1] = {u'\\', u'\n', 0};
+                     record.keys[2] = {u'/', u'\t', 0};
+                     return record;
+                 }(),
+                 true},
+        LineCase{"NullTyped", WithFirstPress(R"(["ж","\u0000",812])"), FirstPress({u'ж', 0, 812}), true},
+        LineCase{"LoneSurrogateTypedIsOneUnit", WithFirstPress(R"(["ж","\ud83d",812])"), FirstPress({u'ж', 0xd83d, 812}), true},
+        LineCase{"ThreeByteCharacters", WithFirstPress(R"(["№","€",812])"), FirstPress({u'№', u'€', 812}), true},
+        LineCase{"FastestPress", WithFirstPress(R"(["ж","ж",0])"), FirstPress({u'ж', u'ж', 0}), true},
+        LineCase{"SlowestPress", WithFirstPress(R"(["ж","ж",600000])"), FirstPress({u'ж', u'ж', 600000}), true},
+        LineCase{"StampInUtc", Line(With("at", R"("2026-12-15T11:20:33Z")")),
+                 [] {
+                     KeyLogRecord record = RussianExercise();
+                     record.offsetFromUtc = 0;
+                     return record;
+                 }(),
+                 true},
+        LineCase{"WeakKeyPractice", Line(With("mode", R"("rus+weak")") + Members{{"focus", R"(["ж","\u044d"])"}}),
+                 Weak(RussianExercise(), {QStringLiteral("ж"), QStringLiteral("э")}), true},
+        // Focus keys are read in any mode, as QJsonDocument reads them
+        LineCase{"FocusKeysOutsideTheWeakKeyPractice", Line(With("focus", R"(["жэ"])")),
+                 [] {
+                     KeyLogRecord record = RussianExercise();
+                     record.focus = QStringList{QStringLiteral("жэ")};
+                     return record;
+                 }(),
+                 true},
+        LineCase{"EmptyFocus", Line(With("focus", "[]")), Written, true},
+        // What only QJsonDocument reads
+        LineCase{"FocusThatIsNoListOfTexts", Line(With("focus", R"(["ж",1])")), Written, false},
+        LineCase{"VersionAsDecimal", Line(With("v", "1.0")), Written, false},
+        LineCase{"VersionWithExponent", Line(With("v", "1e0")), Written, false},
+        LineCase{"MillisecondsAsDecimal", WithFirstPress(R"(["ж","ж",812.0])"), Written, false},
+        LineCase{"MillisecondsWithExponent", WithFirstPress(R"(["ж","ж",8.12E2])"), Written, false},
+        LineCase{"NegativeZeroMilliseconds", WithFirstPress(R"(["ж","ж",-0])"), FirstPress({u'ж', u'ж', 0}), false},
+        LineCase{"UnknownMembersIgnored", Line(With("next", R"({"x":[1,null,true,"\u00e9"]})")), Written, false},
+        LineCase{"RepeatedMemberLastCounts", Line(Members{{"v", "2"}} + Trainers()), Written, false},
+        LineCase{"RepeatedModeLastCounts", Line(Members{{"mode", R"("lat")"}} + Trainers()), Written, false},
+        LineCase{"RepeatedFocusLastCounts", Line(Trainers() + Members{{"focus", R"(["ж"])"}, {"focus", "[]"}}), Written, false},
+        LineCase{"ByteOrderMark", "\xef\xbb\xbf" + Line(), Written, false}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, Lines,
+    testing::Values(
+        LineCase{"Empty", "", std::nullopt, false},
+        LineCase{"Whitespace", " \r", std::nullopt, false},
+        LineCase{"CutShort", Line().chopped(1), std::nullopt, false},
+        LineCase{"NoObject", Keys(), std::nullopt, false},
+        LineCase{"TrailingGarbage", Line() + 'x', std::nullopt, false},
+        LineCase{"TwoObjects", Line() + Line(), std::nullopt, false},
+        LineCase{"FormFeedIsNoWhitespace", Line() + '\f', std::nullopt, false},
+        LineCase{"TrailingComma", Line(With("x", "1")).replace(R"("x":1)", ""), std::nullopt, false},
+        LineCase{"LongerThanMaxLength", Padded(KeyLogLine::MaxLength + 1), std::nullopt, false},
+        LineCase{"VersionTwo", Line(With("v", "2")), std::nullopt, false},
+        LineCase{"VersionAsText", Line(With("v", R"("1")")), std::nullopt, false},
+        LineCase{"VersionTrue", Line(With("v", "true")), std::nullopt, false},
+        LineCase{"VersionMissing", Line(Without("v")), std::nullopt, false},
+        LineCase{"RepeatedMemberLastUnreadable", Line(Trainers() + Members{{"v", "2"}}), std::nullopt, false},
+        LineCase{"NoSuchDate", Line(With("at", R"("2026-02-29T14:20:33+03:00")")), std::nullopt, false},
+        LineCase{"StampWithoutOffset", Line(With("at", R"("2026-12-15T14:20:33")")), std::nullopt, false},
+        LineCase{"StampWithMilliseconds", Line(With("at", R"("2026-12-15T14:20:33.000+03:00")")), std::nullopt, false},
+        LineCase{"StampAsNumber", Line(With("at", "1797333633")), std::nullopt, false},
+        LineCase{"StampMissing", Line(Without("at")), std::nullopt, false},
+        LineCase{"UnknownMode", Line(With("mode", R"("eng")")), std::nullopt, false},
+        LineCase{"WeakWithoutMode", Line(With("mode", R"("+weak")")), std::nullopt, false},
+        LineCase{"ModeMissing", Line(Without("mode")), std::nullopt, false},
+        LineCase{"FourteenPresses", Line(Trainers(Keys().replace(R"(["ж","ж",812],)", ""))), std::nullopt, false},
+        LineCase{"SixteenPresses", Line(Trainers(Keys().replace("]]", R"(],["й","й",1]])"))),
+                 std::nullopt, false},
+        LineCase{"KeysNoList", Line(With("keys", "{}")), std::nullopt, false},
+        LineCase{"KeysMissing", Line(Without("keys")), std::nullopt, false},
+        LineCase{"PressOfTwo", WithFirstPress(R"(["ж","ж"])"), std::nullopt, false},
+        LineCase{"PressOfFour", WithFirstPress(R"(["ж","ж",812,0])"), std::nullopt, false},
+        LineCase{"PressNoList", WithFirstPress("812"), std::nullopt, false},
+        LineCase{"ShownByNoKey", WithFirstPress(R"(["é","é",812])"), std::nullopt, false},
+        LineCase{"ShownTwoCharacters", WithFirstPress(R"(["жж","ж",812])"), std::nullopt, false},
+        LineCase{"ShownEmpty", WithFirstPress(R"(["","ж",812])"), std::nullopt, false},
+        LineCase{"ShownAsNumber", WithFirstPress(R"([1,"1",812])"), std::nullopt, false},
+        LineCase{"ShownSurrogatePair", WithFirstPress(R"(["\ud83d\ude00","ж",812])"), std::nullopt, false},
+        LineCase{"TypedTwoCharacters", WithFirstPress(R"(["ж","жж",812])"), std::nullopt, false},
+        LineCase{"TypedEmpty", WithFirstPress(R"(["ж","",812])"), std::nullopt, false},
+        LineCase{"TypedSurrogatePairEscaped", WithFirstPress(R"(["ж","\ud83d\ude00",812])"), std::nullopt, false},
+        LineCase{"TypedBeyondTheBasicPlane", WithFirstPress(R"(["ж","😀",812])"), std::nullopt, false},
+        LineCase{"MillisecondsBeyondTenMinutes", WithFirstPress(R"(["ж","ж",600001])"), std::nullopt, false},
+        LineCase{"MillisecondsNegative", WithFirstPress(R"(["ж","ж",-1])"), std::nullopt, false},
+        LineCase{"MillisecondsWithFraction", WithFirstPress(R"(["ж","ж",812.5])"), std::nullopt, false},
+        LineCase{"MillisecondsAsText", WithFirstPress(R"(["ж","ж","812"])"), std::nullopt, false},
+        LineCase{"MillisecondsWithLeadingZero", WithFirstPress(R"(["ж","ж",0812])"), std::nullopt, false},
+        LineCase{"MillisecondsOfManyDigits", WithFirstPress(R"(["ж","ж",1000000000])"), std::nullopt, false},
+        LineCase{"MillisecondsBeyondAnyInteger", WithFirstPress(R"(["ж","ж",99999999999999999999])"), std::nullopt, false},
+        LineCase{"UnknownEscapeUnfinished", WithFirstPress(R"(["ж","\u04",812])"), std::nullopt, false},
+        LineCase{"BrokenUtf8", WithFirstPress("[\"ж\",\"\xd0\x28\",812]"), std::nullopt, false},
+        LineCase{"Utf8CutShort", WithFirstPress("[\"ж\",\"\xd0\",812]"), std::nullopt, false},
+        LineCase{"OverlongUtf8", WithFirstPress("[\"ж\",\"\xc0\xb6\",812]"), std::nullopt, false},
+        LineCase{"SurrogateInUtf8", WithFirstPress("[\"ж\",\"\xed\xa0\x80\",812]"), std::nullopt, false},
+        LineCase{"BeyondUnicodeInUtf8", WithFirstPress("[\"ж\",\"\xf4\x90\x80\x80\",812]"), std::nullopt, false},
+        LineCase{"BrokenUtf8InAnUnknownMember", Line(With("next", "\"\xff\"")), std::nullopt, false}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// Lines QJsonDocument reads in a way of its own: the fast path leaves them to it.
+class OddLines : public testing::TestWithParam<QByteArray> {};
+
+TEST_P(OddLines, AreLeftToQJsonDocument)
+{
+    EXPECT_EQ(KeyLogScanner::Scan(GetParam()), std::nullopt);
+    EXPECT_EQ(KeyLogLine::Parse(GetParam()), KeyLogLine::ParseDocument(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OddLines,
+                         testing::Values(WithFirstPress("[\"ж\",\"\t\",812]"), WithFirstPress(R"(["ж","\a",812])"),
+                                         WithFirstPress(R"(["ж","ж",812.])")));
+
+}  // namespace
