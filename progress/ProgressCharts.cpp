@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressCharts.h"
 
+#include "RussianFormat.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
@@ -53,6 +55,8 @@ QChartView* View(const QString& name, QList<QAbstractSeries*> series, QDateTimeA
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setLocale(RussianFormat::Locale());
+    chart->setLocalizeNumbers(true);
     time->setTickCount(6);
     values->setLabelFormat(QStringLiteral("%.0f"));
     values->setMin(0);
@@ -148,7 +152,7 @@ ProgressCharts::ProgressCharts(QWidget* parent)
     layout->addWidget(errorsView_, 2);
 }
 
-void ProgressCharts::draw(const ProgressPlot& plot, const QLocale& locale)
+void ProgressCharts::draw(const ProgressPlot& plot)
 {
     const QString unit = plot.perDay ? QStringLiteral(" (среднее за день)") : QString();
     accepted_.draw(plot.accepted, plot.perDay, QStringLiteral("Засчитано") + unit);
@@ -163,6 +167,6 @@ void ProgressCharts::draw(const ProgressPlot& plot, const QLocale& locale)
     }
     SetHighest(speedAxis_, Highest({&plot.accepted, &plot.notAccepted, &plot.recentMean}));
     SetHighest(errorsAxis_, Highest({&plot.errors}));
-    speedView_->setAccessibleDescription(plot.describeSpeed(locale));
+    speedView_->setAccessibleDescription(plot.describeSpeed());
     errorsView_->setAccessibleDescription(plot.describeErrors());
 }

@@ -19,7 +19,7 @@ class ProgressCharts : public QWidget {
 public:
     explicit ProgressCharts(QWidget* parent = nullptr);
 
-    void draw(const ProgressPlot& plot, const QLocale& locale);
+    void draw(const ProgressPlot& plot);
 
     QChartView* speedView() const { return speedView_; }
     QChartView* errorsView() const { return errorsView_; }

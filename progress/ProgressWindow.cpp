@@ -65,7 +65,7 @@ QLabel[message="true"] { font-size: 17px; color: #44515e; padding: 24px; }
 }  // namespace
 
 ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale& locale)
-    : follower_(logPath, locale), now_(std::move(now)), locale_(locale)
+    : follower_(logPath, locale), now_(std::move(now))
 {
     setWindowTitle(Title);
     setStyleSheet(QString::fromUtf8(StyleSheet));
@@ -130,7 +130,7 @@ QWidget* ProgressWindow::buildRecords()
     chartsOrNone_->insertWidget(Charts, charts_);
     chartsOrNone_->insertWidget(NoneInPeriod, Message(QStringLiteral("noneInPeriod"), QStringLiteral("За этот период упражнений нет.")));
 
-    model_ = new RecordTableModel(follower_.records(), locale_, this);
+    model_ = new RecordTableModel(follower_.records(), this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(QStringLiteral("Упражнения"));
@@ -174,7 +174,7 @@ void ProgressWindow::refresh()
     unread_->setVisible(follower_.unreadRuns() > 0);
     content_->setCurrentIndex(records.isEmpty() ? NoRecords : Records);
     chartsOrNone_->setCurrentIndex(rows_.isEmpty() ? NoneInPeriod : Charts);
-    charts_->draw(ProgressPlot::Of(records, rows_), locale_);
+    charts_->draw(ProgressPlot::Of(records, rows_));
     model_->setRows(rows_);
     saveCsv_->setEnabled(!rows_.isEmpty());
 }

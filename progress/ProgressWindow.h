@@ -28,6 +28,8 @@ class ProgressWindow : public QWidget {
 public:
     using Clock = std::function<QDateTime()>;
 
+    // The locale is the system's, which the trainer wrote the log under; the window itself shows
+    // Russian dates and numbers whatever it is.
     explicit ProgressWindow(const QString& logPath, Clock now = &QDateTime::currentDateTime,
                             const QLocale& locale = QLocale::system());
 
@@ -44,7 +46,6 @@ private:
 
     ResultsLogFollower follower_;
     Clock now_;
-    QLocale locale_;
     QList<qsizetype> rows_;
     QList<QLabel*> summary_;
     QLabel* unread_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvExport.h"
 #include "LogFile.h"
+#include "NumberTexts.h"
 #include "ProgressCharts.h"
 #include "ProgressWindow.h"
 #include "QtPrinters.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QXYSeries>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +33,10 @@ struct Window {
     LogFile log;
     std::unique_ptr<ProgressWindow> window;
 
-    ProgressWindow& open()
+    // Under the system's settings given, which the window reads the log under.
+    ProgressWindow& open(const QLocale& system = LogFile::Russian)
     {
-        window = std::make_unique<ProgressWindow>(log.path(), [] { return Now; }, LogFile::Russian);
+        window = std::make_unique<ProgressWindow>(log.path(), [] { return Now; }, system);
         return *window;
     }
 
@@ -49,7 +52,25 @@ struct Window {
     {
         return window->findChild<QStackedWidget*>(QLatin1String(stack))->currentWidget()->objectName();
     }
+    ProgressCharts* charts() const { return window->findChild<ProgressCharts*>(); }
+    // The points the errors chart draws, one per exercise with a date.
+    qsizetype errorPoints() const
+    {
+        qsizetype points = 0;
+        for (QAbstractSeries* series : charts()->errorsView()->chart()->series())
+            points += static_cast<QXYSeries*>(series)->count();
+        return points;
+    }
 };
+
+const QLocale American(QLocale::English, QLocale::UnitedStates);
+
+// Seconds per character as the exercise window shows them under the settings given.
+QString Shown(double seconds, const QLocale& locale)
+{
+    const NumberTexts numbers(locale);
+    return numbers.TrimToTenths(numbers.average(seconds), 1);
+}
 
 LogFile::Exercise Accepted(QDateTime when, const char* seconds = "0,8")
 {
@@ -255,6 +276,58 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
     EXPECT_EQ(lines[4], QStringLiteral("\"\"\"вчера\"\"; днём\";48,0;1,25;1;3"));
 
     EXPECT_TRUE(window.saveCsv(t.log.directory.filePath(QStringLiteral("no such folder/out.csv"))).has_value());
+}
+
+// The window's text is Russian, and so are its dates and numbers, whatever the system's settings.
+TEST(ProgressWindow, DatesAndNumbersAreRussianUnderAnySystemSettings)
+{
+    for (const QLocale& system : {QLocale::c(), American, LogFile::Russian}) {
+        SCOPED_TRACE(system.name().toStdString());
+        Window t;
+        t.log.append(Accepted(QDateTime(QDate(2024, 12, 13), QTime(9, 5, 7)), "0,4"));
+        t.log.append(LogFile::Exercise{QDateTime(QDate(2024, 12, 14), QTime(17, 0, 0)), Shown(1.5, system), 2}, system);
+        t.open(system);
+        ASSERT_EQ(t.rows(), 2);
+        EXPECT_EQ((QStringList{t.cell(0, RecordTableModel::Date), t.cell(0, RecordTableModel::SecondsPerCharacter)}),
+                  (QStringList{u"14.12.2024 17:00:00"_s, u"1,5"_s}));
+        EXPECT_EQ((QStringList{t.cell(1, RecordTableModel::Date), t.cell(1, RecordTableModel::SecondsPerCharacter)}),
+                  (QStringList{u"13.12.2024 09:05:07"_s, u"0,4"_s}));
+        const QString speed = t.charts()->speedView()->accessibleDescription();
+        EXPECT_TRUE(speed.contains(u"с 13.12.2024 по 14.12.2024"_s)) << speed.toStdString();
+        EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 2"_s, u"Засчитано: 1"_s, u"Лучшая скорость: 150 зн/мин"_s, u"Последние 10: 150 зн/мин"_s}));
+    }
+}
+
+// A learner's system ran under English settings for a while: those records are dated like the
+// others, so they are charted, fall into their period and are saved with their dates.
+TEST(ProgressWindow, RecordsWrittenUnderEnglishSettingsCountLikeTheOthers)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-40), "0,8"));
+    t.log.append(LogFile::Exercise{Now.addDays(-10), Shown(4, American), 0, 5}, American);
+    t.log.append(LogFile::Exercise{Now.addDays(-2).addSecs(-3 * 3600 - 3), Shown(0.5, QLocale::c()), 0, 9}, QLocale::c());
+    ProgressWindow& window = t.open();
+    ASSERT_EQ(t.rows(), 3);
+    EXPECT_EQ(t.cell(0, RecordTableModel::Date), u"12.12.2024 14:59:57"_s);
+    EXPECT_EQ(t.cell(1, RecordTableModel::Date), u"04.12.2024 18:00:00"_s);
+    EXPECT_EQ(t.cell(1, RecordTableModel::SecondsPerCharacter), u"4"_s);
+    EXPECT_EQ(t.cell(1, RecordTableModel::Speed), u"15"_s);
+    EXPECT_EQ(t.errorPoints(), 3);
+
+    const QList<std::pair<int, qsizetype>> periods{{0, 3}, {1, 2}, {2, 1}};
+    for (const auto& [index, rows] : periods) {
+        t.choosePeriod(index);
+        EXPECT_EQ(t.rows(), rows);
+        EXPECT_EQ(t.errorPoints(), rows);
+    }
+
+    const QString csv = t.log.directory.filePath(QStringLiteral("out.csv"));
+    t.choosePeriod(1);
+    ASSERT_EQ(window.saveCsv(csv), std::nullopt);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u"\r\n"_s).mid(1),
+              (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9"_s, QString()}));
 }
 
 }  // namespace
