@@ -8,17 +8,21 @@
 #include "RecordTableModel.h"
 
 #include <QAccessible>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QScatterSeries>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QValueAxis>
 #include <QXYSeries>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -329,5 +333,92 @@ TEST(ProgressWindow, RecordsWrittenUnderEnglishSettingsCountLikeTheOthers)
     EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u"\r\n"_s).mid(1),
               (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9"_s, QString()}));
 }
+
+// --- The charts' axes, laid out as on screen ---
+
+struct AxesCase {
+    const char* name;
+    QList<LogFile::Exercise> exercises;
+    // An axis of the hours of one day, or else of days.
+    bool hours;
+};
+
+class ChartAxes : public testing::TestWithParam<AxesCase> {};
+
+// Ticks on whole days (or the whole hours of one day), each day written once; values from 0 to
+// a round figure just above the highest, errors in whole numbers; and every point drawn whole.
+TEST_P(ChartAxes, TickWholeDaysOrHoursAndRoundFiguresAndKeepThePointsWhole)
+{
+    Window t;
+    for (const LogFile::Exercise& exercise : GetParam().exercises)
+        t.log.append(exercise);
+    t.open(QLocale::c());
+    t.window->show();
+    // The charts lay themselves out in posted events, and lay their axes out again after.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+
+    for (QChartView* view : {t.charts()->speedView(), t.charts()->errorsView()}) {
+        SCOPED_TRACE(view->accessibleName().toStdString());
+        QChart* chart = view->chart();
+        auto* time = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+        auto* values = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        ASSERT_TRUE(time && values);
+
+        const QStringList labels = time->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        EXPECT_EQ(std::set<QString>(labels.begin(), labels.end()).size(), std::size_t(labels.size()));
+        EXPECT_EQ(time->min(), time->endValue(labels.front()));
+        EXPECT_EQ(time->max(), time->endValue(labels.back()));
+        for (const QString& label : labels) {
+            const QDateTime tick = QDateTime::fromMSecsSinceEpoch(qint64(time->endValue(label)));
+            EXPECT_EQ(tick.time(), GetParam().hours ? QTime(tick.time().hour(), 0) : QTime(0, 0)) << label.toStdString();
+            EXPECT_EQ(label, tick.toString(GetParam().hours ? u"HH:mm"_s : u"dd.MM"_s));
+        }
+        EXPECT_EQ(time->titleText(), GetParam().hours ? GetParam().exercises.front().when.toString(u"dd.MM.yyyy"_s) : QString());
+
+        EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(values->tickAnchor(), 0);
+        const double step = values->tickInterval();
+        EXPECT_GE(step, 1);
+        EXPECT_EQ(step, std::round(step));
+        EXPECT_EQ(values->max() / step, std::round(values->max() / step));
+        double highest = 0;
+        for (QAbstractSeries* series : chart->series()) {
+            for (const QPointF& point : static_cast<QXYSeries*>(series)->points())
+                highest = std::max(highest, point.y());
+        }
+        EXPECT_GT(values->max(), highest);
+        EXPECT_LE(values->max() - step, highest);
+
+        const QRectF plot = chart->plotArea();
+        for (QAbstractSeries* series : chart->series()) {
+            auto* points = qobject_cast<QScatterSeries*>(series);
+            if (!points || !points->isVisible())
+                continue;
+            const qreal radius = points->markerSize() / 2 + 1;
+            for (const QPointF& point : points->points()) {
+                const QPointF at = chart->mapToPosition(point, series);
+                EXPECT_TRUE(plot.adjusted(radius, radius, -radius, -radius).contains(at))
+                    << point.x() << ", " << point.y() << " at " << at.x() << ", " << at.y();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, ChartAxes,
+    testing::Values(
+        AxesCase{"Days",
+                 {Accepted(Now.addDays(-9).addSecs(-8 * 3600)), LogFile::Exercise{Now.addDays(-5), u"0,5"_s, 3},
+                  Accepted(Now.addDays(-1), "0,4"), LogFile::Exercise{Now, u"0,4"_s, 0, 10}},
+                 false},
+        AxesCase{"OneDay",
+                 {LogFile::Exercise{QDateTime(Now.date(), QTime(9, 20)), u"0,4"_s, 0, 10},
+                  LogFile::Exercise{QDateTime(Now.date(), QTime(11, 45)), u"0,5"_s, 2},
+                  Accepted(QDateTime(Now.date(), QTime(13, 10)), "0,8")},
+                 true},
+        AxesCase{"OneRecordOnTheHour", {LogFile::Exercise{QDateTime(Now.date(), QTime(14, 0)), u"0,4"_s, 0, 10}}, true}),
+    [](const testing::TestParamInfo<AxesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
