@@ -83,7 +83,7 @@ ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale&
     content_->insertWidget(Records, buildRecords());
     layout->addWidget(content_, 1);
     // No larger than the screen leaves room for, which at 200 % on a small screen is less.
-    resize(QSize(1000, 840).boundedTo(screen()->availableGeometry().size()));
+    resize(QSize(1000, 840).boundedTo(screen()->availableGeometry().size() - QSize(0, PanelRoom)));
 
     connect(&follower_, &ResultsLogFollower::changed, this, &ProgressWindow::refresh);
     connect(period_, &QComboBox::currentIndexChanged, this, &ProgressWindow::refresh);

@@ -27,6 +27,9 @@ class ProgressWindow : public QWidget {
 
 public:
     using Clock = std::function<QDateTime()>;
+    // The height the window leaves free on its screen when it opens, for a panel: where the
+    // desktop tells of none (or already leaves its panel out), the title bar still needs room.
+    static constexpr int PanelRoom = 48;
 
     // The locale is the system's, which the trainer wrote the log under; the window itself shows
     // Russian dates and numbers whatever it is.

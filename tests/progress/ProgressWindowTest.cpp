@@ -93,6 +93,23 @@ TEST(ProgressWindow, AMissingLogSaysSoAndShowsEmptyFigures)
     EXPECT_FALSE(t.window->findChild<QWidget*>(QStringLiteral("saveCsv"))->isEnabled());
 }
 
+// At its usual 1000 × 840 where that fits; else no wider than the screen, and no taller than it
+// less room for a panel. tests/CMakeLists.txt runs this on screens of its own, at 100 % and 200 %.
+TEST(ProgressWindow, OpensWithinTheScreenLeavingRoomForAPanel)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-1)));
+    ProgressWindow& window = t.open();
+    window.show();
+    QCoreApplication::processEvents();
+    const QSize available = window.screen()->availableGeometry().size();
+    const QSize room = available - QSize(0, ProgressWindow::PanelRoom);
+    if (!QRect(QPoint(), room).contains(QRect(QPoint(), window.minimumSizeHint())))
+        GTEST_SKIP() << "the screen is smaller than the window can be";
+    EXPECT_EQ(window.width(), std::min(1000, available.width()));
+    EXPECT_EQ(window.height(), std::min(840, room.height()));
+}
+
 // A pipe in the log's place would block a reader until something wrote to it; a device such as
 // /dev/zero would never end.
 TEST(ProgressWindow, ALogThatIsNoPlainFileCountsAsNone)
