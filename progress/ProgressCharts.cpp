@@ -20,7 +20,7 @@ namespace {
 constexpr double MarkerRoomPixels = 6;
 // Room between two dates under the ticks, and between the ticks of a value axis, in pixels.
 constexpr double LabelGap = 12;
-constexpr double StepHeight = 28;
+constexpr double StepHeight = 24;
 
 // The width of the longest label of a time axis, "14.12.24".
 int LabelWidth(const QAbstractAxis* time)
