@@ -5,6 +5,8 @@
 #include "QtWindows.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +16,10 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     QApplication::setStyle(new LayoutStyle);
+    // Qt's own texts (the buttons of its boxes, the file dialog) in Russian, as every other text.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     // Ties the windows to the desktop entry, so task bars show the program's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg"));
     // The program ends when its start window is closed, not when the last box goes.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressCharts.h"
 
+#include "ChartScales.h"
+#include "RussianFormat.h"
+
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -14,8 +16,24 @@
 
 namespace {
 
-constexpr qint64 HalfDay = 12 * 60 * 60 * 1000;
-constexpr qint64 TwoDays = 4 * HalfDay;
+// Half the largest marker with its border, in pixels: the room a point needs at a plot's edge.
+constexpr double MarkerRoomPixels = 6;
+// Room between two dates under the ticks, and between the ticks of a value axis, in pixels.
+constexpr double LabelGap = 12;
+constexpr double StepHeight = 24;
+
+// The width of the longest label of a time axis, "14.12.24".
+int LabelWidth(const QAbstractAxis* time)
+{
+    return QFontMetrics(time->labelsFont()).horizontalAdvance(QStringLiteral("00.00.00"));
+}
+
+// A plot's size; before its chart's first layout, a plot of the window's usual size.
+QSizeF PlotSize(const QChartView* view)
+{
+    const QSizeF size = view->chart()->plotArea().size();
+    return size.isEmpty() ? QSizeF(880, 200) : size;
+}
 
 // Accepted and not accepted differ in shape (or dashes) as well as colour, for readers who do not
 // tell the colours apart.
@@ -45,19 +63,23 @@ QLineSeries* Line(const QColor& colour, qreal width, Qt::PenStyle style)
     return series;
 }
 
-QChartView* View(const QString& name, QList<QAbstractSeries*> series, QDateTimeAxis* time, QValueAxis* values)
+QChartView* View(const QString& name, QList<QAbstractSeries*> series, QCategoryAxis* time, QValueAxis* values)
 {
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeLight);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    time->setTickCount(6);
+    chart->setLocale(RussianFormat::Locale());
+    chart->setLocalizeNumbers(true);
+    time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     values->setLabelFormat(QStringLiteral("%.0f"));
-    values->setMin(0);
+    values->setTickType(QValueAxis::TicksDynamic);
+    values->setTickAnchor(0);
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
+    // The last tick's label stands centred on the plot's right edge: room for its right half.
+    chart->setMargins(QMargins(4, 4, 4 + LabelWidth(time) / 2, 4));
     for (QAbstractSeries* one : series) {
         chart->addSeries(one);
         one->attachAxis(time);
@@ -69,19 +91,25 @@ QChartView* View(const QString& name, QList<QAbstractSeries*> series, QDateTimeA
     return view;
 }
 
-// The span of the points' x, widened to a day around a single point.
+// The extremes of the points' x.
 std::pair<qint64, qint64> TimeSpan(const QList<QPointF>& points)
 {
     const auto [first, last] = std::ranges::minmax_element(points, {}, &QPointF::x);
-    const qint64 from = qint64(first->x());
-    const qint64 to = qint64(last->x());
-    return to - from < HalfDay ? std::pair(from - HalfDay, to + HalfDay) : std::pair(from, to);
+    return {qint64(first->x()), qint64(last->x())};
 }
 
-void SetSpan(QDateTimeAxis* axis, std::pair<qint64, qint64> span)
+void SetTime(QCategoryAxis* axis, const ChartScales::Time& time)
 {
-    axis->setRange(QDateTime::fromMSecsSinceEpoch(span.first), QDateTime::fromMSecsSinceEpoch(span.second));
-    axis->setFormat(span.second - span.first > TwoDays ? QStringLiteral("dd.MM.yy") : QStringLiteral("dd.MM HH:mm"));
+    if (axis->categoriesLabels() == time.labels && axis->min() == double(time.from) && axis->max() == double(time.to))
+        return;
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    // Each tick ends a category and carries its label; the first category is the tick alone.
+    axis->setStartValue(double(time.from) - 1);
+    for (qsizetype i = 0; i < time.ticks.size(); ++i)
+        axis->append(time.labels[i], double(time.ticks[i]));
+    axis->setRange(double(time.from), double(time.to));
+    axis->setTitleText(time.day);
 }
 
 double Highest(std::initializer_list<const QList<QPointF>*> lists)
@@ -94,10 +122,11 @@ double Highest(std::initializer_list<const QList<QPointF>*> lists)
     return highest;
 }
 
-void SetHighest(QValueAxis* axis, double highest)
+void SetValues(QValueAxis* axis, double highest, QSizeF plot)
 {
-    axis->setRange(0, std::max(1.0, highest * 1.08));
-    axis->applyNiceNumbers();
+    const ChartScales::Values values = ChartScales::ValuesOf(highest, MarkerRoomPixels / plot.height(), int(plot.height() / StepHeight));
+    axis->setTickInterval(values.step);
+    axis->setRange(values.min, values.top);
 }
 
 QLineSeries* DayLine(const Look& look)
@@ -127,8 +156,8 @@ ProgressCharts::ProgressCharts(QWidget* parent)
       notAccepted_{Points(NotAcceptedLook), DayLine(NotAcceptedLook)},
       recentMean_(Line(QColor(0x15, 0x65, 0xc0), 2.5, Qt::SolidLine)),
       errors_{Points(ErrorsLook), DayLine(ErrorsLook)},
-      speedTime_(new QDateTimeAxis),
-      errorsTime_(new QDateTimeAxis),
+      speedTime_(new QCategoryAxis),
+      errorsTime_(new QCategoryAxis),
       speedAxis_(new QValueAxis),
       errorsAxis_(new QValueAxis)
 {
@@ -146,9 +175,11 @@ ProgressCharts::ProgressCharts(QWidget* parent)
     errorsView_->setMinimumHeight(160);
     layout->addWidget(speedView_, 3);
     layout->addWidget(errorsView_, 2);
+    for (const QChartView* view : {speedView_, errorsView_})
+        connect(view->chart(), &QChart::plotAreaChanged, this, &ProgressCharts::layOutAxes);
 }
 
-void ProgressCharts::draw(const ProgressPlot& plot, const QLocale& locale)
+void ProgressCharts::draw(const ProgressPlot& plot)
 {
     const QString unit = plot.perDay ? QStringLiteral(" (среднее за день)") : QString();
     accepted_.draw(plot.accepted, plot.perDay, QStringLiteral("Засчитано") + unit);
@@ -156,13 +187,27 @@ void ProgressCharts::draw(const ProgressPlot& plot, const QLocale& locale)
     errors_.draw(plot.errors, plot.perDay,
                  plot.perDay ? QStringLiteral("Ошибок за день") : QStringLiteral("Ошибок за упражнение"));
     recentMean_->replace(plot.recentMean);
-    if (!plot.empty()) {
-        const auto span = TimeSpan(plot.errors);
-        SetSpan(speedTime_, span);
-        SetSpan(errorsTime_, span);
-    }
-    SetHighest(speedAxis_, Highest({&plot.accepted, &plot.notAccepted, &plot.recentMean}));
-    SetHighest(errorsAxis_, Highest({&plot.errors}));
-    speedView_->setAccessibleDescription(plot.describeSpeed(locale));
+    if (!plot.empty())
+        span_ = TimeSpan(plot.errors);
+    highestSpeed_ = Highest({&plot.accepted, &plot.notAccepted, &plot.recentMean});
+    highestErrors_ = Highest({&plot.errors});
+    layOutAxes();
+    speedView_->setAccessibleDescription(plot.describeSpeed());
     errorsView_->setAccessibleDescription(plot.describeErrors());
+}
+
+// Both charts share one axis of time, laid out for the narrower plot.
+void ProgressCharts::layOutAxes()
+{
+    const QSizeF speedPlot = PlotSize(speedView_);
+    const QSizeF errorsPlot = PlotSize(errorsView_);
+    if (span_) {
+        const double width = std::min(speedPlot.width(), errorsPlot.width());
+        const int maxTicks = int(width / (LabelWidth(speedTime_) + LabelGap)) + 1;
+        const ChartScales::Time time = ChartScales::TimeOf(span_->first, span_->second, MarkerRoomPixels / width, maxTicks);
+        SetTime(speedTime_, time);
+        SetTime(errorsTime_, time);
+    }
+    SetValues(speedAxis_, highestSpeed_, speedPlot);
+    SetValues(errorsAxis_, highestErrors_, errorsPlot);
 }

@@ -5,21 +5,25 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
+class QCategoryAxis;
 class QChartView;
-class QDateTimeAxis;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
 // Speed over time above, errors below, sharing the span of time; each chart carries its text
-// alternative as the accessible description.
+// alternative as the accessible description. The axes are laid out for the plots' sizes in
+// pixels (ChartScales), so they are laid out again when a plot changes its size.
 class ProgressCharts : public QWidget {
     Q_OBJECT
 
 public:
     explicit ProgressCharts(QWidget* parent = nullptr);
 
-    void draw(const ProgressPlot& plot, const QLocale& locale);
+    void draw(const ProgressPlot& plot);
 
     QChartView* speedView() const { return speedView_; }
     QChartView* errorsView() const { return errorsView_; }
@@ -34,14 +38,20 @@ private:
         void draw(const QList<QPointF>& points, bool perDay, const QString& name) const;
     };
 
+    void layOutAxes();
+
     QChartView* speedView_;
     QChartView* errorsView_;
     Figure accepted_;
     Figure notAccepted_;
     QLineSeries* recentMean_;
     Figure errors_;
-    QDateTimeAxis* speedTime_;
-    QDateTimeAxis* errorsTime_;
+    QCategoryAxis* speedTime_;
+    QCategoryAxis* errorsTime_;
     QValueAxis* speedAxis_;
     QValueAxis* errorsAxis_;
+    // What the axes span: the first and last instant drawn, the highest speed and errors.
+    std::optional<std::pair<qint64, qint64>> span_;
+    double highestSpeed_ = 0;
+    double highestErrors_ = 0;
 };

@@ -3,9 +3,9 @@
 
 #include "ProgressSummary.h"
 #include "RecentSpeeds.h"
+#include "RussianFormat.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QMap>
 
 #include <algorithm>
@@ -69,11 +69,6 @@ private:
     qint64 end_ = 0;
 };
 
-QString DayText(double x, const QLocale& locale)
-{
-    return locale.toString(QDateTime::fromMSecsSinceEpoch(qint64(x)).date(), QLocale::ShortFormat);
-}
-
 // "от A до B" over the y of the points.
 QString Range(const QList<QPointF>& points, const QString& unit)
 {
@@ -111,7 +106,7 @@ ProgressPlot ProgressPlot::Of(const QList<ResultsRecord>& records, const QList<q
     return plot;
 }
 
-QString ProgressPlot::describeSpeed(const QLocale& locale) const
+QString ProgressPlot::describeSpeed() const
 {
     if (empty())
         return QStringLiteral("Нет упражнений с датой.");
@@ -119,7 +114,7 @@ QString ProgressPlot::describeSpeed(const QLocale& locale) const
     const auto [first, last] = std::ranges::minmax_element(errors, {}, &QPointF::x);
     QStringList parts{QStringLiteral("Скорость печати %1 с %2 по %3")
                           .arg(perDay ? QStringLiteral("по дням") : QStringLiteral("по упражнениям"),
-                               DayText(first->x(), locale), DayText(last->x(), locale))};
+                               RussianFormat::Date(qint64(first->x())), RussianFormat::Date(qint64(last->x())))};
     if (!accepted.isEmpty())
         parts.append(QStringLiteral("засчитанные ") + Range(accepted, unit));
     if (!notAccepted.isEmpty())

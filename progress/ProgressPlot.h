@@ -4,7 +4,6 @@
 #include "ResultsRecord.h"
 
 #include <QList>
-#include <QLocale>
 #include <QPointF>
 #include <QString>
 
@@ -26,6 +25,6 @@ struct ProgressPlot {
 
     bool empty() const { return errors.isEmpty(); }
     // The text alternatives of the two charts, for screen readers.
-    QString describeSpeed(const QLocale& locale) const;
+    QString describeSpeed() const;
     QString describeErrors() const;
 };

@@ -65,7 +65,7 @@ QLabel[message="true"] { font-size: 17px; color: #44515e; padding: 24px; }
 }  // namespace
 
 ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale& locale)
-    : follower_(logPath, locale), now_(std::move(now)), locale_(locale)
+    : follower_(logPath, locale), now_(std::move(now))
 {
     setWindowTitle(Title);
     setStyleSheet(QString::fromUtf8(StyleSheet));
@@ -83,7 +83,7 @@ ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale&
     content_->insertWidget(Records, buildRecords());
     layout->addWidget(content_, 1);
     // No larger than the screen leaves room for, which at 200 % on a small screen is less.
-    resize(QSize(1000, 840).boundedTo(screen()->availableGeometry().size()));
+    resize(QSize(1000, 840).boundedTo(screen()->availableGeometry().size() - QSize(0, PanelRoom)));
 
     connect(&follower_, &ResultsLogFollower::changed, this, &ProgressWindow::refresh);
     connect(period_, &QComboBox::currentIndexChanged, this, &ProgressWindow::refresh);
@@ -130,7 +130,7 @@ QWidget* ProgressWindow::buildRecords()
     chartsOrNone_->insertWidget(Charts, charts_);
     chartsOrNone_->insertWidget(NoneInPeriod, Message(QStringLiteral("noneInPeriod"), QStringLiteral("За этот период упражнений нет.")));
 
-    model_ = new RecordTableModel(follower_.records(), locale_, this);
+    model_ = new RecordTableModel(follower_.records(), this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(QStringLiteral("Упражнения"));
@@ -174,7 +174,7 @@ void ProgressWindow::refresh()
     unread_->setVisible(follower_.unreadRuns() > 0);
     content_->setCurrentIndex(records.isEmpty() ? NoRecords : Records);
     chartsOrNone_->setCurrentIndex(rows_.isEmpty() ? NoneInPeriod : Charts);
-    charts_->draw(ProgressPlot::Of(records, rows_), locale_);
+    charts_->draw(ProgressPlot::Of(records, rows_));
     model_->setRows(rows_);
     saveCsv_->setEnabled(!rows_.isEmpty());
 }

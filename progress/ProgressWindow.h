@@ -27,7 +27,12 @@ class ProgressWindow : public QWidget {
 
 public:
     using Clock = std::function<QDateTime()>;
+    // The height the window leaves free on its screen when it opens, for a panel: where the
+    // desktop tells of none (or already leaves its panel out), the title bar still needs room.
+    static constexpr int PanelRoom = 48;
 
+    // The locale is the system's, which the trainer wrote the log under; the window itself shows
+    // Russian dates and numbers whatever it is.
     explicit ProgressWindow(const QString& logPath, Clock now = &QDateTime::currentDateTime,
                             const QLocale& locale = QLocale::system());
 
@@ -44,7 +49,6 @@ private:
 
     ResultsLogFollower follower_;
     Clock now_;
-    QLocale locale_;
     QList<qsizetype> rows_;
     QList<QLabel*> summary_;
     QLabel* unread_;

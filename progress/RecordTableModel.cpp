@@ -2,9 +2,7 @@
 #include "RecordTableModel.h"
 
 #include "ProgressSummary.h"
-#include "RecordStamp.h"
-
-#include <QDateTime>
+#include "RussianFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -20,37 +18,31 @@ constexpr double Lowest = std::numeric_limits<double>::lowest();
 struct TableColumn {
     QString header;
     double (*key)(const ResultsRecord&);
-    QString (*text)(const ResultsRecord&, const QLocale&);
+    QString (*text)(const ResultsRecord&);
 };
 
 const std::array<TableColumn, RecordTableModel::ColumnCount> Columns{{
     {QStringLiteral("Дата и время"),
      [](const ResultsRecord& r) { return r.time ? double(*r.time) : Lowest; },
-     [](const ResultsRecord& r, const QLocale& locale) {
-         return r.time ? FormatRecordStamp(QDateTime::fromMSecsSinceEpoch(*r.time), locale) : r.unreadStamp;
-     }},
+     [](const ResultsRecord& r) { return r.time ? RussianFormat::DateTime(*r.time) : r.unreadStamp; }},
     {QStringLiteral("Скорость, зн/мин"),
      [](const ResultsRecord& r) { return r.speed().value_or(Lowest); },
-     [](const ResultsRecord& r, const QLocale&) { return r.speed() ? WholeSpeed(*r.speed()) : QStringLiteral("—"); }},
+     [](const ResultsRecord& r) { return r.speed() ? WholeSpeed(*r.speed()) : QStringLiteral("—"); }},
     {QStringLiteral("Секунд на символ"),
      [](const ResultsRecord& r) { return r.secondsPerCharacter; },
-     [](const ResultsRecord& r, const QLocale& locale) {
-         return locale.toString(r.secondsPerCharacter, 'g', QLocale::FloatingPointShortest);
-     }},
+     [](const ResultsRecord& r) { return RussianFormat::Decimal(r.secondsPerCharacter); }},
     {QStringLiteral("Ошибок"),
      [](const ResultsRecord& r) { return double(r.errors); },
-     [](const ResultsRecord& r, const QLocale&) { return QString::number(r.errors); }},
+     [](const ResultsRecord& r) { return QString::number(r.errors); }},
     {QStringLiteral("Оценка"),
      [](const ResultsRecord& r) { return r.grade ? double(*r.grade) : Lowest; },
-     [](const ResultsRecord& r, const QLocale&) {
-         return r.grade ? QString::number(*r.grade) : QStringLiteral("не засчитан");
-     }},
+     [](const ResultsRecord& r) { return r.grade ? QString::number(*r.grade) : QStringLiteral("не засчитан"); }},
 }};
 
 }  // namespace
 
-RecordTableModel::RecordTableModel(const QList<ResultsRecord>& records, QLocale locale, QObject* parent)
-    : QAbstractTableModel(parent), records_(records), locale_(std::move(locale))
+RecordTableModel::RecordTableModel(const QList<ResultsRecord>& records, QObject* parent)
+    : QAbstractTableModel(parent), records_(records)
 {
 }
 
@@ -77,7 +69,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rows_.size())
         return {};
     if (role == Qt::DisplayRole)
-        return Columns.at(index.column()).text(records_[rows_[index.row()]], locale_);
+        return Columns.at(index.column()).text(records_[rows_[index.row()]]);
     if (role == Qt::TextAlignmentRole && index.column() != Date)
         return int(Qt::AlignCenter);
     return {};

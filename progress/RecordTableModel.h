@@ -5,18 +5,17 @@
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QLocale>
 
 // Every record of the period, one row each: date and time, speed, seconds per character, errors,
-// grade. Sorting is the model's own, on the records' values, so a hundred thousand rows sort in
-// milliseconds; the order chosen stays when the rows change.
+// grade, in Russian formats. Sorting is the model's own, on the records' values, so a hundred
+// thousand rows sort in milliseconds; the order chosen stays when the rows change.
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column { Date, Speed, SecondsPerCharacter, Errors, Grade, ColumnCount };
 
-    RecordTableModel(const QList<ResultsRecord>& records, QLocale locale, QObject* parent = nullptr);
+    RecordTableModel(const QList<ResultsRecord>& records, QObject* parent = nullptr);
 
     // The rows to show: indices into the records, in any order.
     void setRows(QList<qsizetype> rows);
@@ -32,7 +31,6 @@ private:
 
     const QList<ResultsRecord>& records_;
     QList<qsizetype> rows_;
-    QLocale locale_;
     int sortColumn_ = Date;
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
 };

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +15,10 @@ int main(int argc, char* argv[])
         qputenv("TZ", ":/etc/localtime");
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Qt's own texts (the buttons of its boxes, the file dialog) in Russian, as every other text.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     // Ties the window to its own desktop entry, so task bars show its name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg.Progress"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.paltsebeg.Paltsebeg")));

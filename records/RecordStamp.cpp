@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordStamp.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -76,20 +77,29 @@ QString FormatRecordStamp(const QDateTime& when, const QLocale& locale)
         + locale.toString(when.time(), longTimeFormatWithoutZone(locale));
 }
 
-RecordStampReader::RecordStampReader(const QLocale& locale) : locale_(locale)
+RecordStampReader::RecordStampReader(const QLocale& locale)
 {
-    formats_.push_back(makeFormat(locale.dateFormat(QLocale::ShortFormat), longTimeFormatWithoutZone(locale)));
-    formats_.push_back(makeFormat(QStringLiteral("dd.MM.yyyy"), QStringLiteral("H:mm:ss")));
+    for (const QLocale& writtenUnder : {locale, QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+                                        QLocale(QLocale::Russian, QLocale::Russia)})
+        addFormat(writtenUnder, writtenUnder.dateFormat(QLocale::ShortFormat), longTimeFormatWithoutZone(writtenUnder));
+    addFormat(QLocale::c(), QStringLiteral("dd.MM.yyyy"), QStringLiteral("H:mm:ss"));
 }
 
-RecordStampReader::Format RecordStampReader::makeFormat(QString date, QString time)
+// A format already tried would only fail again.
+void RecordStampReader::addFormat(const QLocale& locale, QString date, QString time)
 {
+    const bool known = std::ranges::any_of(formats_, [&](const Format& format) {
+        return format.date == date && format.time == time && format.locale == locale;
+    });
+    if (known)
+        return;
     Format format;
+    format.locale = locale;
     format.spacesInDate = date.count(QLatin1Char(' '));
     format.twoDigitYear = date.contains(QLatin1String("yy")) && !date.contains(QLatin1String("yyyy"));
     format.date = std::move(date);
     format.time = std::move(time);
-    return format;
+    formats_.push_back(std::move(format));
 }
 
 std::optional<qint64> RecordStampReader::read(QStringView stamp)
@@ -114,7 +124,7 @@ std::optional<qint64> RecordStampReader::readAs(Format& format, QStringView stam
         return std::nullopt;
     const QStringView timeText = stamp.sliced(start);
     std::optional<QTime> numeric = readNumericTime(timeText, format.time);
-    const QTime time = numeric ? *numeric : locale_.toTime(timeText.toString(), format.time);
+    const QTime time = numeric ? *numeric : format.locale.toTime(timeText.toString(), format.time);
     if (!time.isValid())
         return std::nullopt;
     return localInstant(date, time);
@@ -124,7 +134,7 @@ QDate RecordStampReader::readDate(Format& format, QStringView text) const
 {
     if (text == format.lastDateText)
         return format.lastDate;
-    QDate date = locale_.toDate(text.toString(), format.date);
+    QDate date = format.locale.toDate(text.toString(), format.date);
     // Qt reads "yy" as 1900-1999; the trainer wrote this century's dates.
     if (format.twoDigitYear && date.isValid())
         date = date.addYears(100);

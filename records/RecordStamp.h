@@ -15,8 +15,9 @@
 QString FormatRecordStamp(const QDateTime& when, const QLocale& locale);
 
 // Reads first lines back as instants, in milliseconds since the epoch. The trainer's own format
-// under the given settings comes first; "dd.MM.yyyy H:mm:ss" (a log written under Russian settings
-// and read under others) and ISO 8601 are tried after it. A two-digit year is one of 2000-2099.
+// under the given settings comes first; a learner's system may have run under other settings for
+// a while, so the formats of English (United States, and C) and Russian follow, then
+// "dd.MM.yyyy H:mm:ss" and ISO 8601. A two-digit year is one of 2000-2099.
 class RecordStampReader {
 public:
     explicit RecordStampReader(const QLocale& locale);
@@ -25,6 +26,8 @@ public:
 
 private:
     struct Format {
+        // Month names and AM/PM are read in the language they were written in.
+        QLocale locale;
         QString date;
         QString time;
         qsizetype spacesInDate = 0;
@@ -40,12 +43,11 @@ private:
         bool steadyOffset = false;
     };
 
-    static Format makeFormat(QString date, QString time);
+    void addFormat(const QLocale& locale, QString date, QString time);
     std::optional<qint64> readAs(Format& format, QStringView stamp);
     QDate readDate(Format& format, QStringView text) const;
     qint64 localInstant(QDate date, QTime time);
 
-    QLocale locale_;
     std::vector<Format> formats_;
     // Local-time lookups are slow; the day's midnight is looked up once for its records, which
     // follow one another, and the time of day added.

@@ -29,9 +29,13 @@ std::optional<int> Whole(QStringView text)
     return std::accumulate(text.begin(), text.end(), 0, [](int value, QChar digit) { return value * 10 + (digit.unicode() - u'0'); });
 }
 
-// Digits, with a fractional part after a comma or a period.
+// Digits, with a fractional part after a comma or a period. A trainer that cuts the seconds at a
+// comma only finds none under a period separator and appends ",0" to the whole text: "1.5,0" is
+// 1.5 (and "4,0" is 4 either way).
 std::optional<double> Decimal(QStringView text)
 {
+    if (text.endsWith(u",0") && text.contains(u'.'))
+        text.chop(2);
     const qsizetype separator = std::ranges::find_if(text, [](QChar c) { return c == u',' || c == u'.'; }) - text.begin();
     const bool fraction = separator < text.size();
     if (!IsDigits(text.first(separator)) || (fraction && !IsDigits(text.sliced(separator + 1))))

@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev
   # Qt Charts' CMake package looks for Qt OpenGL's, which its Debian package does not bring.
   qt6-charts-dev libqt6opengl6-dev
+  # Qt's own dialogs and buttons in Russian (qtbase_ru.qm).
+  qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libx11-dev libxdamage-dev libxtst-dev

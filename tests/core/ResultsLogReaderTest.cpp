@@ -17,6 +17,8 @@ using Form1Controls::RadioButton1;
 using Form1Controls::RadioButton4;
 
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
+const QLocale American(QLocale::English, QLocale::UnitedStates);
+const QLocale German(QLocale::German, QLocale::Germany);
 
 struct Reading {
     QList<ResultsRecord> records;
@@ -54,11 +56,14 @@ qint64 Local(int year, int month, int day, int hour, int minute, int second)
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toMSecsSinceEpoch();
 }
 
-// --- The writer's own records, under the settings they were written with ---
+// --- The writer's own records, under the settings they were written with or others ---
 
+// A learner's system may have run under English settings for a while: the records of that time
+// read under any settings, stamps and seconds alike.
 struct WrittenUnder {
     const char* name;
     QLocale locale;
+    QLocale readUnder;
     // Whether the trainer's date and time survive Windows-1251 and can be read back.
     bool datesReadable;
 };
@@ -79,7 +84,7 @@ TEST_P(WriterOutput, EveryRecordReadsBackAsWritten)
     t.now = first.addDays(41);
     t.exercise(RadioButton4, 0, 0);
 
-    const Reading reading = Read(t.log(), GetParam().locale);
+    const Reading reading = Read(t.log(), GetParam().readUnder);
     ASSERT_EQ(reading.records.size(), 4);
     EXPECT_EQ(reading.unreadRuns, 0);
     const QList<QDateTime> times{first, first.addSecs(75), first.addDays(40), first.addDays(41)};
@@ -104,16 +109,27 @@ TEST_P(WriterOutput, EveryRecordReadsBackAsWritten)
     EXPECT_FALSE(reading.records[3].speed().has_value());
 }
 
+const QLocale Hungarian(QLocale::Hungarian, QLocale::Hungary);
+const QLocale Japanese(QLocale::Japanese, QLocale::Japan);
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, WriterOutput,
-    testing::Values(WrittenUnder{"Russian", Russian, true},
+    testing::Values(WrittenUnder{"Russian", Russian, Russian, true},
                     // A period in the number, a two-digit year, AM/PM
-                    WrittenUnder{"American", QLocale(QLocale::English, QLocale::UnitedStates), true},
-                    WrittenUnder{"German", QLocale(QLocale::German, QLocale::Germany), true},
+                    WrittenUnder{"American", American, American, true},
+                    WrittenUnder{"German", German, German, true},
                     // Spaces inside the date
-                    WrittenUnder{"Hungarian", QLocale(QLocale::Hungarian, QLocale::Hungary), true},
+                    WrittenUnder{"Hungarian", Hungarian, Hungarian, true},
                     // Time units in letters Windows-1251 does not have: the file holds '?' for them
-                    WrittenUnder{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), false}),
+                    WrittenUnder{"Japanese", Japanese, Japanese, false},
+                    WrittenUnder{"AmericanReadUnderRussian", American, Russian, true},
+                    WrittenUnder{"AmericanReadUnderC", American, QLocale::c(), true},
+                    // Month names in English: "15 Dec 2026 14:57:57"
+                    WrittenUnder{"CReadUnderRussian", QLocale::c(), Russian, true},
+                    WrittenUnder{"CReadUnderAmerican", QLocale::c(), American, true},
+                    WrittenUnder{"RussianReadUnderC", Russian, QLocale::c(), true},
+                    WrittenUnder{"RussianReadUnderAmerican", Russian, American, true},
+                    WrittenUnder{"RussianReadUnderGerman", Russian, German, true}),
     [](const testing::TestParamInfo<WrittenUnder>& info) { return std::string(info.param.name); });
 
 // --- Damaged and hand-made logs ---
@@ -218,14 +234,12 @@ TEST_P(Stamps, ReadAsTheTrainerOrAPersonWroteThem)
     EXPECT_EQ(reading.records[0].unreadStamp, GetParam().time ? QString() : GetParam().text);
 }
 
-const QLocale American(QLocale::English, QLocale::UnitedStates);
-
 INSTANTIATE_TEST_SUITE_P(
     Dates, Stamps,
     testing::Values(
         Stamp{"Trainers", Russian, QStringLiteral("14.12.2024 10:47:03"), Local(2024, 12, 14, 10, 47, 3)},
         Stamp{"AmericanAfternoon", American, QStringLiteral("12/14/24 2:05:09 PM"), Local(2024, 12, 14, 14, 5, 9)},
-        Stamp{"TwoDigitYearIsThisCentury", QLocale(QLocale::German, QLocale::Germany),
+        Stamp{"TwoDigitYearIsThisCentury", German,
               QStringLiteral("29.02.24 00:00:00"), Local(2024, 2, 29, 0, 0, 0)},
         Stamp{"RussianUnderOtherSettings", American, QStringLiteral("14.12.2024 9:05:03"), Local(2024, 12, 14, 9, 5, 3)},
         Stamp{"IsoLocal", Russian, QStringLiteral("2024-12-14T10:47:03"), Local(2024, 12, 14, 10, 47, 3)},
@@ -237,6 +251,39 @@ INSTANTIATE_TEST_SUITE_P(
         Stamp{"TrailingText", Russian, QStringLiteral("14.12.2024 10:47:03 вечер"), std::nullopt},
         Stamp{"NoDate", Russian, QStringLiteral("вчера"), std::nullopt}),
     [](const testing::TestParamInfo<Stamp>& info) { return std::string(info.param.name); });
+
+// The seconds as trainers write them under either separator. One that cuts at a comma only
+// appends ",0" to the whole text under a period separator, whole seconds or not.
+struct SecondsText {
+    const char* text;
+    std::optional<double> seconds;
+};
+
+class SecondsTexts : public testing::TestWithParam<SecondsText> {};
+
+TEST_P(SecondsTexts, ReadAsTheTrainerMeantThem)
+{
+    const Reading reading = Read(Crlf(Accepted(QStringLiteral("14.12.2024 10:47:03"), QString::fromLatin1(GetParam().text))));
+    ASSERT_EQ(reading.records.size(), GetParam().seconds ? 1 : 0);
+    if (GetParam().seconds) {
+        EXPECT_DOUBLE_EQ(reading.records[0].secondsPerCharacter, *GetParam().seconds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SecondsTexts,
+    testing::Values(SecondsText{"0,8", 0.8}, SecondsText{"4.0", 4}, SecondsText{"1.5", 1.5}, SecondsText{"4,0", 4},
+                    SecondsText{"1.5,0", 1.5}, SecondsText{"0.866666666666667,0", 0.866666666666667},
+                    SecondsText{"1.5,00", std::nullopt}, SecondsText{"1,5,0", std::nullopt},
+                    SecondsText{"1.5.0", std::nullopt}, SecondsText{".5,0", std::nullopt},
+                    SecondsText{"1.,0", std::nullopt}, SecondsText{"1.5,1", std::nullopt}),
+    // "1.5,0" is named 1p5c0.
+    [](const testing::TestParamInfo<SecondsText>& info) {
+        std::string name;
+        for (const char* c = info.param.text; *c; ++c)
+            name += *c == '.' ? 'p' : *c == ',' ? 'c' : *c;
+        return name;
+    });
 
 // A day the clocks change has an hour twice or not at all; every time written on it reads back
 // as the instant it was written.

@@ -70,7 +70,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = paltsebeg ] || fail "wrong package name"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "wrong section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in fonts-liberation2 fonts-dejavu-core qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
+for dependency in fonts-liberation2 fonts-dejavu-core qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
     grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "no dependency on $dependency: $depends"
 done
 

@@ -9,10 +9,10 @@
 
 const QLocale LogFile::Russian(QLocale::Russian, QLocale::Russia);
 
-void LogFile::append(const Exercise& exercise) const
+void LogFile::append(const Exercise& exercise, const QLocale& writtenUnder) const
 {
     ResultsLog(path()).append(
-        RecordLines::OfExercise(FormatRecordStamp(exercise.when, Russian), exercise.seconds, exercise.errors, exercise.grade));
+        RecordLines::OfExercise(FormatRecordStamp(exercise.when, writtenUnder), exercise.seconds, exercise.errors, exercise.grade));
 }
 
 void LogFile::append(const QStringList& lines) const

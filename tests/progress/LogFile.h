@@ -8,7 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A results log in a folder of its own, written by the trainer's own writer under Russian settings.
+// A results log in a folder of its own, written by the trainer's own writer, under Russian settings
+// unless told otherwise.
 struct LogFile {
     // A record as the trainer writes it: seconds per character as Label5 shows them ("0,8"); the
     // grade stands in the record only with at most one error.
@@ -22,7 +23,7 @@ struct LogFile {
     static const QLocale Russian;
 
     QString path() const { return directory.filePath(QStringLiteral("Rezyltat.txt")); }
-    void append(const Exercise& exercise) const;
+    void append(const Exercise& exercise, const QLocale& writtenUnder = Russian) const;
     // Lines as the writer appends them, each ended by CR LF.
     void append(const QStringList& lines) const;
     void append(const QByteArray& bytes) const;

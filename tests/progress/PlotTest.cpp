@@ -91,7 +91,7 @@ TEST(ProgressPlot, TextAlternativesTellTheRanges)
 {
     const QList<ResultsRecord> records{At(0, 0.8, 1, 8), At(1, 0.5, 3, std::nullopt), At(2, 0.1, 0, 10)};
     const ProgressPlot plot = ProgressPlot::Of(records, All(records));
-    const QString speed = plot.describeSpeed(QLocale(QLocale::Russian, QLocale::Russia));
+    const QString speed = plot.describeSpeed();
     EXPECT_TRUE(speed.contains(QStringLiteral("засчитанные от 75 до 600 зн/мин"))) << speed.toStdString();
     EXPECT_TRUE(speed.contains(QStringLiteral("не засчитанные от 120 до 120 зн/мин"))) << speed.toStdString();
     EXPECT_TRUE(speed.contains(QStringLiteral("сначала 75, в конце 338 зн/мин"))) << speed.toStdString();

@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvExport.h"
 #include "LogFile.h"
+#include "NumberTexts.h"
 #include "ProgressCharts.h"
 #include "ProgressWindow.h"
 #include "QtPrinters.h"
 #include "RecordTableModel.h"
 
 #include <QAccessible>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QScatterSeries>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QValueAxis>
+#include <QXYSeries>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -31,9 +37,10 @@ struct Window {
     LogFile log;
     std::unique_ptr<ProgressWindow> window;
 
-    ProgressWindow& open()
+    // Under the system's settings given, which the window reads the log under.
+    ProgressWindow& open(const QLocale& system = LogFile::Russian)
     {
-        window = std::make_unique<ProgressWindow>(log.path(), [] { return Now; }, LogFile::Russian);
+        window = std::make_unique<ProgressWindow>(log.path(), [] { return Now; }, system);
         return *window;
     }
 
@@ -49,7 +56,25 @@ struct Window {
     {
         return window->findChild<QStackedWidget*>(QLatin1String(stack))->currentWidget()->objectName();
     }
+    ProgressCharts* charts() const { return window->findChild<ProgressCharts*>(); }
+    // The points the errors chart draws, one per exercise with a date.
+    qsizetype errorPoints() const
+    {
+        qsizetype points = 0;
+        for (QAbstractSeries* series : charts()->errorsView()->chart()->series())
+            points += static_cast<QXYSeries*>(series)->count();
+        return points;
+    }
 };
+
+const QLocale American(QLocale::English, QLocale::UnitedStates);
+
+// Seconds per character as the exercise window shows them under the settings given.
+QString Shown(double seconds, const QLocale& locale)
+{
+    const NumberTexts numbers(locale);
+    return numbers.TrimToTenths(numbers.average(seconds), 1);
+}
 
 LogFile::Exercise Accepted(QDateTime when, const char* seconds = "0,8")
 {
@@ -66,6 +91,23 @@ TEST(ProgressWindow, AMissingLogSaysSoAndShowsEmptyFigures)
     EXPECT_EQ(t.page("content"), QStringLiteral("noRecords"));
     EXPECT_EQ(t.label("noRecords"), QStringLiteral("Пока нет ни одного упражнения. Результаты появятся здесь после первого."));
     EXPECT_FALSE(t.window->findChild<QWidget*>(QStringLiteral("saveCsv"))->isEnabled());
+}
+
+// At its usual 1000 × 840 where that fits; else no wider than the screen, and no taller than it
+// less room for a panel. tests/CMakeLists.txt runs this on screens of its own, at 100 % and 200 %.
+TEST(ProgressWindow, OpensWithinTheScreenLeavingRoomForAPanel)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-1)));
+    ProgressWindow& window = t.open();
+    window.show();
+    QCoreApplication::processEvents();
+    const QSize available = window.screen()->availableGeometry().size();
+    const QSize room = available - QSize(0, ProgressWindow::PanelRoom);
+    if (!QRect(QPoint(), room).contains(QRect(QPoint(), window.minimumSizeHint())))
+        GTEST_SKIP() << "the screen is smaller than the window can be";
+    EXPECT_EQ(window.width(), std::min(1000, available.width()));
+    EXPECT_EQ(window.height(), std::min(840, room.height()));
 }
 
 // A pipe in the log's place would block a reader until something wrote to it; a device such as
@@ -256,5 +298,144 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
 
     EXPECT_TRUE(window.saveCsv(t.log.directory.filePath(QStringLiteral("no such folder/out.csv"))).has_value());
 }
+
+// The window's text is Russian, and so are its dates and numbers, whatever the system's settings.
+TEST(ProgressWindow, DatesAndNumbersAreRussianUnderAnySystemSettings)
+{
+    for (const QLocale& system : {QLocale::c(), American, LogFile::Russian}) {
+        SCOPED_TRACE(system.name().toStdString());
+        Window t;
+        t.log.append(Accepted(QDateTime(QDate(2024, 12, 13), QTime(9, 5, 7)), "0,4"));
+        t.log.append(LogFile::Exercise{QDateTime(QDate(2024, 12, 14), QTime(17, 0, 0)), Shown(1.5, system), 2}, system);
+        t.open(system);
+        ASSERT_EQ(t.rows(), 2);
+        EXPECT_EQ((QStringList{t.cell(0, RecordTableModel::Date), t.cell(0, RecordTableModel::SecondsPerCharacter)}),
+                  (QStringList{u"14.12.2024 17:00:00"_s, u"1,5"_s}));
+        EXPECT_EQ((QStringList{t.cell(1, RecordTableModel::Date), t.cell(1, RecordTableModel::SecondsPerCharacter)}),
+                  (QStringList{u"13.12.2024 09:05:07"_s, u"0,4"_s}));
+        const QString speed = t.charts()->speedView()->accessibleDescription();
+        EXPECT_TRUE(speed.contains(u"с 13.12.2024 по 14.12.2024"_s)) << speed.toStdString();
+        EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 2"_s, u"Засчитано: 1"_s, u"Лучшая скорость: 150 зн/мин"_s, u"Последние 10: 150 зн/мин"_s}));
+    }
+}
+
+// A learner's system ran under English settings for a while: those records are dated like the
+// others, so they are charted, fall into their period and are saved with their dates.
+TEST(ProgressWindow, RecordsWrittenUnderEnglishSettingsCountLikeTheOthers)
+{
+    Window t;
+    t.log.append(Accepted(Now.addDays(-40), "0,8"));
+    t.log.append(LogFile::Exercise{Now.addDays(-10), Shown(4, American), 0, 5}, American);
+    t.log.append(LogFile::Exercise{Now.addDays(-2).addSecs(-3 * 3600 - 3), Shown(0.5, QLocale::c()), 0, 9}, QLocale::c());
+    ProgressWindow& window = t.open();
+    ASSERT_EQ(t.rows(), 3);
+    EXPECT_EQ(t.cell(0, RecordTableModel::Date), u"12.12.2024 14:59:57"_s);
+    EXPECT_EQ(t.cell(1, RecordTableModel::Date), u"04.12.2024 18:00:00"_s);
+    EXPECT_EQ(t.cell(1, RecordTableModel::SecondsPerCharacter), u"4"_s);
+    EXPECT_EQ(t.cell(1, RecordTableModel::Speed), u"15"_s);
+    EXPECT_EQ(t.errorPoints(), 3);
+
+    const QList<std::pair<int, qsizetype>> periods{{0, 3}, {1, 2}, {2, 1}};
+    for (const auto& [index, rows] : periods) {
+        t.choosePeriod(index);
+        EXPECT_EQ(t.rows(), rows);
+        EXPECT_EQ(t.errorPoints(), rows);
+    }
+
+    const QString csv = t.log.directory.filePath(QStringLiteral("out.csv"));
+    t.choosePeriod(1);
+    ASSERT_EQ(window.saveCsv(csv), std::nullopt);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u"\r\n"_s).mid(1),
+              (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9"_s, QString()}));
+}
+
+// --- The charts' axes, laid out as on screen ---
+
+struct AxesCase {
+    const char* name;
+    QList<LogFile::Exercise> exercises;
+    // An axis of the hours of one day, or else of days.
+    bool hours;
+};
+
+class ChartAxes : public testing::TestWithParam<AxesCase> {};
+
+// Ticks on whole days (or the whole hours of one day), each day written once; values from 0 to
+// a round figure just above the highest, errors in whole numbers; and every point drawn whole.
+TEST_P(ChartAxes, TickWholeDaysOrHoursAndRoundFiguresAndKeepThePointsWhole)
+{
+    Window t;
+    for (const LogFile::Exercise& exercise : GetParam().exercises)
+        t.log.append(exercise);
+    t.open(QLocale::c());
+    t.window->show();
+    // The charts lay themselves out in posted events, and lay their axes out again after.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+
+    for (QChartView* view : {t.charts()->speedView(), t.charts()->errorsView()}) {
+        SCOPED_TRACE(view->accessibleName().toStdString());
+        QChart* chart = view->chart();
+        auto* time = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+        auto* values = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        ASSERT_TRUE(time && values);
+
+        const QStringList labels = time->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        EXPECT_EQ(std::set<QString>(labels.begin(), labels.end()).size(), std::size_t(labels.size()));
+        EXPECT_EQ(time->min(), time->endValue(labels.front()));
+        EXPECT_EQ(time->max(), time->endValue(labels.back()));
+        for (const QString& label : labels) {
+            const QDateTime tick = QDateTime::fromMSecsSinceEpoch(qint64(time->endValue(label)));
+            EXPECT_EQ(tick.time(), GetParam().hours ? QTime(tick.time().hour(), 0) : QTime(0, 0)) << label.toStdString();
+            EXPECT_EQ(label, tick.toString(GetParam().hours ? u"HH:mm"_s : u"dd.MM"_s));
+        }
+        EXPECT_EQ(time->titleText(), GetParam().hours ? GetParam().exercises.front().when.toString(u"dd.MM.yyyy"_s) : QString());
+
+        EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(values->tickAnchor(), 0);
+        const double step = values->tickInterval();
+        EXPECT_GE(step, 1);
+        EXPECT_EQ(step, std::round(step));
+        EXPECT_EQ(values->max() / step, std::round(values->max() / step));
+        double highest = 0;
+        for (QAbstractSeries* series : chart->series()) {
+            for (const QPointF& point : static_cast<QXYSeries*>(series)->points())
+                highest = std::max(highest, point.y());
+        }
+        EXPECT_GT(values->max(), highest);
+        EXPECT_LE(values->max() - step, highest);
+
+        const QRectF plot = chart->plotArea();
+        for (QAbstractSeries* series : chart->series()) {
+            auto* points = qobject_cast<QScatterSeries*>(series);
+            if (!points || !points->isVisible())
+                continue;
+            const qreal radius = points->markerSize() / 2 + 1;
+            for (const QPointF& point : points->points()) {
+                const QPointF at = chart->mapToPosition(point, series);
+                EXPECT_TRUE(plot.adjusted(radius, radius, -radius, -radius).contains(at))
+                    << point.x() << ", " << point.y() << " at " << at.x() << ", " << at.y();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, ChartAxes,
+    testing::Values(
+        AxesCase{"Days",
+                 {Accepted(Now.addDays(-9).addSecs(-8 * 3600)), LogFile::Exercise{Now.addDays(-5), u"0,5"_s, 3},
+                  Accepted(Now.addDays(-1), "0,4"), LogFile::Exercise{Now, u"0,4"_s, 0, 10}},
+                 false},
+        AxesCase{"OneDay",
+                 {LogFile::Exercise{QDateTime(Now.date(), QTime(9, 20)), u"0,4"_s, 0, 10},
+                  LogFile::Exercise{QDateTime(Now.date(), QTime(11, 45)), u"0,5"_s, 2},
+                  Accepted(QDateTime(Now.date(), QTime(13, 10)), "0,8")},
+                 true},
+        AxesCase{"OneRecordOnTheHour", {LogFile::Exercise{QDateTime(Now.date(), QTime(14, 0)), u"0,4"_s, 0, 10}}, true}),
+    [](const testing::TestParamInfo<AxesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RussianFormat.h"
+
+#include <QDateTime>
+
+const QLocale& RussianFormat::Locale()
+{
+    static const QLocale russian = [] {
+        QLocale locale(QLocale::Russian, QLocale::Russia);
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale;
+    }();
+    return russian;
+}
+
+QString RussianFormat::DateTime(qint64 msecsSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+QString RussianFormat::Date(qint64 msecsSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString RussianFormat::Decimal(double value)
+{
+    return Locale().toString(value, 'g', QLocale::FloatingPointShortest);
+}

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartScales.h"
+#include "QtPrinters.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qint64 At(QDate date, QTime time)
+{
+    return QDateTime(date, time).toMSecsSinceEpoch();
+}
+
+QDateTime Local(qint64 msecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecs);
+}
+
+// What every time axis keeps to, whatever its span: it begins and ends on a tick; ticks on whole
+// hours (whole days apart from one another on an axis of days) and each label once; and room for a
+// marker inside both ends.
+void ExpectWellFormed(const ChartScales::Time& time, qint64 first, qint64 last, double markerRoom, int maxTicks)
+{
+    ASSERT_GE(time.ticks.size(), 2);
+    EXPECT_LE(time.ticks.size(), maxTicks);
+    EXPECT_EQ(time.from, time.ticks.front());
+    EXPECT_EQ(time.to, time.ticks.back());
+    EXPECT_EQ(time.labels.size(), time.ticks.size());
+    EXPECT_EQ(std::set<QString>(time.labels.begin(), time.labels.end()).size(), std::size_t(time.labels.size()));
+    const bool days = time.day.isEmpty();
+    const qint64 daysApart = Local(time.ticks[0]).date().daysTo(Local(time.ticks[1]).date());
+    for (qsizetype i = 0; i < time.ticks.size(); ++i) {
+        const QDateTime tick = Local(time.ticks[i]);
+        SCOPED_TRACE(tick.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(tick.time(), days ? QTime(0, 0) : QTime(tick.time().hour(), 0));
+        if (days && i > 0) {
+            EXPECT_EQ(Local(time.ticks[i - 1]).date().daysTo(tick.date()), daysApart);
+        }
+    }
+    const double room = markerRoom * double(time.to - time.from);
+    EXPECT_GE(double(first - time.from), room);
+    EXPECT_GE(double(time.to - last), room);
+}
+
+struct TimeCase {
+    const char* name;
+    qint64 first;
+    qint64 last;
+    int maxTicks;
+    QStringList labels;
+    QString day;
+};
+
+class TimeAxes : public testing::TestWithParam<TimeCase> {};
+
+constexpr double Room = 0.01;
+
+TEST_P(TimeAxes, RunOverWholeDaysOrHours)
+{
+    const TimeCase& c = GetParam();
+    const ChartScales::Time time = ChartScales::TimeOf(c.first, c.last, Room, c.maxTicks);
+    ExpectWellFormed(time, c.first, c.last, Room, c.maxTicks);
+    EXPECT_EQ(time.labels, c.labels);
+    EXPECT_EQ(time.day, c.day);
+}
+
+const QDate Day(2026, 12, 15);
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, TimeAxes,
+    testing::Values(
+        TimeCase{"DayByDay", At(QDate(2026, 12, 3), QTime(9, 5)), At(Day, QTime(18, 1)), 20,
+                 {u"03.12"_s, u"04.12"_s, u"05.12"_s, u"06.12"_s, u"07.12"_s, u"08.12"_s, u"09.12"_s, u"10.12"_s,
+                  u"11.12"_s, u"12.12"_s, u"13.12"_s, u"14.12"_s, u"15.12"_s, u"16.12"_s},
+                 QString()},
+        // Fourteen days in six ticks at the most: every third day, the last tick after the last day.
+        TimeCase{"EveryThirdDay", At(QDate(2026, 12, 3), QTime(9, 5)), At(Day, QTime(18, 1)), 6,
+                 {u"03.12"_s, u"06.12"_s, u"09.12"_s, u"12.12"_s, u"15.12"_s, u"18.12"_s}, QString()},
+        TimeCase{"WeeksAcrossTheYearsEnd", At(QDate(2026, 11, 20), QTime(12, 0)), At(QDate(2027, 1, 5), QTime(12, 0)), 8,
+                 {u"20.11.26"_s, u"27.11.26"_s, u"04.12.26"_s, u"11.12.26"_s, u"18.12.26"_s, u"25.12.26"_s,
+                  u"01.01.27"_s, u"08.01.27"_s},
+                 QString()},
+        // The day before midnight and the one after are two days.
+        TimeCase{"TwoDaysAroundMidnight", At(QDate(2026, 12, 14), QTime(23, 50)), At(Day, QTime(0, 10)), 20,
+                 {u"14.12"_s, u"15.12"_s, u"16.12"_s}, QString()},
+        TimeCase{"OneDaysHours", At(Day, QTime(10, 12)), At(Day, QTime(12, 30)), 20,
+                 {u"10:00"_s, u"11:00"_s, u"12:00"_s, u"13:00"_s}, u"15.12.2026"_s},
+        TimeCase{"OneDayInThreeHourSteps", At(Day, QTime(7, 40)), At(Day, QTime(21, 5)), 7,
+                 {u"06:00"_s, u"09:00"_s, u"12:00"_s, u"15:00"_s, u"18:00"_s, u"21:00"_s, u"00:00"_s}, u"15.12.2026"_s},
+        TimeCase{"OneRecord", At(Day, QTime(14, 57, 57)), At(Day, QTime(14, 57, 57)), 20, {u"14:00"_s, u"15:00"_s},
+                 u"15.12.2026"_s},
+        // On the hour its point would stand on the plot's edge: the hour before gives it room.
+        TimeCase{"OneRecordOnTheHour", At(Day, QTime(14, 0)), At(Day, QTime(14, 0)), 20,
+                 {u"13:00"_s, u"14:00"_s, u"15:00"_s}, u"15.12.2026"_s}),
+    [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+
+// A zone's clocks change at some midnights' distance; the ticks still stand on local midnights.
+TEST(TimeAxes, DaysStayWholeWhereTheClocksChange)
+{
+    const QByteArray savedZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    for (const auto& [first, last] : {std::pair(QDate(2024, 3, 20), QDate(2024, 4, 10)), std::pair(QDate(2024, 10, 1), QDate(2024, 11, 20))}) {
+        SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
+        for (const int maxTicks : {30, 8}) {
+            const qint64 from = At(first, QTime(12, 0));
+            const qint64 to = At(last, QTime(12, 0));
+            ExpectWellFormed(ChartScales::TimeOf(from, to, Room, maxTicks), from, to, Room, maxTicks);
+        }
+    }
+    if (savedZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedZone);
+}
+
+struct ValueCase {
+    const char* name;
+    double highest;
+    double markerRoom;
+    int maxSteps;
+    double step;
+    double top;
+};
+
+class ValueAxes : public testing::TestWithParam<ValueCase> {};
+
+// From 0 to a round figure just above the highest value: a whole number of whole-number steps,
+// with room for a marker below 0 and above the highest point, and the next lower figure too low.
+TEST_P(ValueAxes, EndAtARoundFigureJustAboveTheHighest)
+{
+    const ValueCase& c = GetParam();
+    const ChartScales::Values values = ChartScales::ValuesOf(c.highest, c.markerRoom, c.maxSteps);
+    EXPECT_EQ(values.step, c.step);
+    EXPECT_EQ(values.top, c.top);
+    const double length = values.top - values.min;
+    EXPECT_NEAR(-values.min, c.markerRoom * length, 1e-9);
+    EXPECT_GE(values.top - c.highest, c.markerRoom * length);
+    EXPECT_EQ(values.step, std::round(values.step));
+    EXPECT_EQ(values.top / values.step, std::round(values.top / values.step));
+    EXPECT_LE(values.top / values.step, std::max(c.maxSteps, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Highest, ValueAxes,
+    testing::Values(ValueCase{"SpeedsInTwenties", 150, 0.025, 8, 20, 160}, ValueCase{"SpeedsInTwentyFives", 150, 0.025, 7, 25, 175},
+                    // A highest value on a round figure gets the next, so its point is whole.
+                    ValueCase{"HighestOnAFigure", 160, 0.025, 9, 20, 180}, ValueCase{"ErrorsInOnes", 3, 0.05, 4, 1, 4},
+                    ValueCase{"ErrorsInTwos", 3, 0.05, 3, 2, 4}, ValueCase{"ErrorsInFives", 14, 0.05, 3, 5, 15},
+                    ValueCase{"NoErrors", 0, 0.05, 3, 1, 1}, ValueCase{"ThousandsInTwoHundredFifties", 1100, 0.02, 5, 250, 1250},
+                    ValueCase{"OneStepAtTheMost", 7, 0.05, 0, 10, 10}),
+    [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
