@@ -27,9 +27,10 @@ QString Line(const ResultsRecord& record)
         Field(record.time ? QDateTime::fromMSecsSinceEpoch(*record.time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                           : record.unreadStamp),
         speed ? Decimal(*speed, 1) : QString(),
-        Decimal(record.secondsPerCharacter, QLocale::FloatingPointShortest),
+        Decimal(record.seconds(), record.exact() ? 3 : QLocale::FloatingPointShortest),
         QString::number(record.errors),
         record.grade ? QString::number(*record.grade) : QStringLiteral("не засчитан"),
+        record.exact() ? QStringLiteral("точно") : QStringLiteral("по журналу"),
     }.join(QLatin1Char(';'));
 }
 
@@ -37,7 +38,7 @@ QString Line(const ResultsRecord& record)
 
 QByteArray CsvOf(const QList<ResultsRecord>& records, const QList<qsizetype>& rows)
 {
-    QString text = QStringLiteral("\uFEFFДата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка\r\n");
+    QString text = QStringLiteral("\uFEFFДата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка;Источник скорости\r\n");
     for (const qsizetype row : rows)
         text += Line(records[row]) + QStringLiteral("\r\n");
     return text.toUtf8();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "KeyFigures.h"
+#include "PeriodData.h"
 #include "PracticeStarter.h"
 
 #include <QDate>
@@ -21,11 +22,7 @@ class KeysPage : public QWidget {
     Q_OBJECT
 
 public:
-    // The latest weak-key practice in the whole key log.
-    struct LastPractice {
-        QStringList focus;
-        QDate day;
-    };
+    using LastPractice = PeriodData::LastPractice;
 
     struct Content {
         const KeyFigures* figures = nullptr;

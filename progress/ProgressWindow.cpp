@@ -2,6 +2,7 @@
 #include "ProgressWindow.h"
 
 #include "CsvExport.h"
+#include "KeysPage.h"
 #include "Period.h"
 #include "ProgressCharts.h"
 #include "ProgressPlot.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -64,8 +66,8 @@ QLabel[message="true"] { font-size: 17px; color: #44515e; padding: 24px; }
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale& locale)
-    : follower_(logPath, locale), now_(std::move(now))
+ProgressWindow::ProgressWindow(const QString& folder, Clock now, const QLocale& locale)
+    : data_(folder, std::move(now), locale)
 {
     setWindowTitle(Title);
     setStyleSheet(QString::fromUtf8(StyleSheet));
@@ -81,12 +83,18 @@ ProgressWindow::ProgressWindow(const QString& logPath, Clock now, const QLocale&
     content_->insertWidget(NoRecords, Message(QStringLiteral("noRecords"),
                                               QStringLiteral("Пока нет ни одного упражнения. Результаты появятся здесь после первого.")));
     content_->insertWidget(Records, buildRecords());
-    layout->addWidget(content_, 1);
+    keys_ = new KeysPage;
+    keys_->setObjectName(QStringLiteral("keys"));
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->addTab(content_, QStringLiteral("Динамика"));
+    tabs_->addTab(keys_, QStringLiteral("Клавиши"));
+    layout->addWidget(tabs_, 1);
     // No larger than the screen leaves room for, which at 200 % on a small screen is less.
     resize(QSize(1000, 840).boundedTo(screen()->availableGeometry().size() - QSize(0, PanelRoom)));
 
-    connect(&follower_, &ResultsLogFollower::changed, this, &ProgressWindow::refresh);
-    connect(period_, &QComboBox::currentIndexChanged, this, &ProgressWindow::refresh);
+    connect(&data_, &PeriodData::changed, this, &ProgressWindow::refresh);
+    connect(period_, &QComboBox::currentIndexChanged, &data_, &PeriodData::setPeriod);
     connect(saveCsv_, &QPushButton::clicked, this, &ProgressWindow::chooseCsvFile);
     refresh();
 }
@@ -130,7 +138,7 @@ QWidget* ProgressWindow::buildRecords()
     chartsOrNone_->insertWidget(Charts, charts_);
     chartsOrNone_->insertWidget(NoneInPeriod, Message(QStringLiteral("noneInPeriod"), QStringLiteral("За этот период упражнений нет.")));
 
-    model_ = new RecordTableModel(follower_.records(), this);
+    model_ = new RecordTableModel(data_.records(), this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(QStringLiteral("Упражнения"));
@@ -159,24 +167,19 @@ QWidget* ProgressWindow::buildRecords()
 
 void ProgressWindow::refresh()
 {
-    const QList<ResultsRecord>& records = follower_.records();
-    const Period& period = Periods.at(period_->currentIndex());
-    const qint64 now = now_().toMSecsSinceEpoch();
-    rows_.clear();
-    for (qsizetype row = 0; row < records.size(); ++row) {
-        if (period.holds(records[row], now))
-            rows_.append(row);
-    }
-    const QStringList texts = SummaryTexts(ProgressSummary::Of(records, rows_));
+    const QList<ResultsRecord>& records = data_.records();
+    const QList<qsizetype>& rows = data_.rows();
+    const QStringList texts = SummaryTexts(ProgressSummary::Of(records, rows));
     for (qsizetype i = 0; i < texts.size(); ++i)
         summary_[i]->setText(texts[i]);
-    unread_->setText(UnreadText(follower_.unreadRuns()));
-    unread_->setVisible(follower_.unreadRuns() > 0);
+    unread_->setText(UnreadText(data_.unreadRuns()));
+    unread_->setVisible(data_.unreadRuns() > 0);
     content_->setCurrentIndex(records.isEmpty() ? NoRecords : Records);
-    chartsOrNone_->setCurrentIndex(rows_.isEmpty() ? NoneInPeriod : Charts);
-    charts_->draw(ProgressPlot::Of(records, rows_));
-    model_->setRows(rows_);
-    saveCsv_->setEnabled(!rows_.isEmpty());
+    chartsOrNone_->setCurrentIndex(rows.isEmpty() ? NoneInPeriod : Charts);
+    charts_->draw(ProgressPlot::Of(records, rows));
+    model_->setRows(rows);
+    saveCsv_->setEnabled(!rows.isEmpty());
+    keys_->show({&data_.keyFigures(), data_.anyKeyExercise(), data_.unreadKeyLines(), data_.lastPractice()});
 }
 
 void ProgressWindow::chooseCsvFile()
@@ -194,7 +197,7 @@ void ProgressWindow::chooseCsvFile()
 std::optional<QString> ProgressWindow::saveCsv(const QString& path) const
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(CsvOf(follower_.records(), rows_)) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(CsvOf(data_.records(), data_.rows())) >= 0 && file.commit())
         return std::nullopt;
     return file.errorString();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ResultsLogFollower.h"
+#include "PeriodData.h"
 
 #include <QDateTime>
 #include <QList>
@@ -17,6 +17,8 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class KeysPage;
+class QTabWidget;
 class RecordTableModel;
 
 // "Пальцебег — прогресс": the summary, the charts and the table of the results log in the working
@@ -33,10 +35,10 @@ public:
 
     // The locale is the system's, which the trainer wrote the log under; the window itself shows
     // Russian dates and numbers whatever it is.
-    explicit ProgressWindow(const QString& logPath, Clock now = &QDateTime::currentDateTime,
+    explicit ProgressWindow(const QString& folder, Clock now = &QDateTime::currentDateTime,
                             const QLocale& locale = QLocale::system());
 
-    ResultsLogFollower& follower() { return follower_; }
+    PeriodData& data() { return data_; }
     // Writes the period's records, oldest first, as CSV; the reason when it cannot.
     std::optional<QString> saveCsv(const QString& path) const;
 
@@ -47,16 +49,16 @@ private:
     void refresh();
     void chooseCsvFile();
 
-    ResultsLogFollower follower_;
-    Clock now_;
-    QList<qsizetype> rows_;
+    PeriodData data_;
     QList<QLabel*> summary_;
     QLabel* unread_;
     QComboBox* period_;
     QPushButton* saveCsv_;
+    QTabWidget* tabs_;
     QStackedWidget* content_;
     QStackedWidget* chartsOrNone_;
     ProgressCharts* charts_;
     RecordTableModel* model_;
     QTableView* table_;
+    KeysPage* keys_;
 };

@@ -29,8 +29,11 @@ const std::array<TableColumn, RecordTableModel::ColumnCount> Columns{{
      [](const ResultsRecord& r) { return r.speed().value_or(Lowest); },
      [](const ResultsRecord& r) { return r.speed() ? WholeSpeed(*r.speed()) : QStringLiteral("—"); }},
     {QStringLiteral("Секунд на символ"),
-     [](const ResultsRecord& r) { return r.secondsPerCharacter; },
-     [](const ResultsRecord& r) { return RussianFormat::Decimal(r.secondsPerCharacter); }},
+     [](const ResultsRecord& r) { return r.seconds(); },
+     [](const ResultsRecord& r) {
+         // To the millisecond from the key log, else as the results log cut it to tenths.
+         return r.exact() ? RussianFormat::Locale().toString(r.seconds(), 'f', 3) : RussianFormat::Decimal(r.seconds());
+     }},
     {QStringLiteral("Ошибок"),
      [](const ResultsRecord& r) { return double(r.errors); },
      [](const ResultsRecord& r) { return QString::number(r.errors); }},
@@ -72,6 +75,9 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
         return Columns.at(index.column()).text(records_[rows_[index.row()]]);
     if (role == Qt::TextAlignmentRole && index.column() != Date)
         return int(Qt::AlignCenter);
+    // Where the speed comes from: each key's time in the key log, or the results log's tenths.
+    if (role == Qt::ToolTipRole && (index.column() == Speed || index.column() == SecondsPerCharacter))
+        return records_[rows_[index.row()]].exact() ? QStringLiteral("точно") : QStringLiteral("по журналу");
     return {};
 }
 

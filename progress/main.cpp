@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.paltsebeg.Paltsebeg")));
 
     // The trainer keeps its results log in its working directory, where the launcher starts us too.
-    ProgressWindow window(QDir::current().filePath(QStringLiteral("Rezyltat.txt")));
+    ProgressWindow window(QDir::currentPath());
     window.show();
     return QApplication::exec();
 }

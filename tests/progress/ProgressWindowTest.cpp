@@ -40,7 +40,7 @@ struct Window {
     // Under the system's settings given, which the window reads the log under.
     ProgressWindow& open(const QLocale& system = LogFile::Russian)
     {
-        window = std::make_unique<ProgressWindow>(log.path(), [] { return Now; }, system);
+        window = std::make_unique<ProgressWindow>(log.directory.path(), [] { return Now; }, system);
         return *window;
     }
 
@@ -221,7 +221,7 @@ TEST(ProgressWindow, FollowsTheLogAsTheTrainerAppends)
     Window t;
     ProgressWindow& window = t.open();
     t.log.append(Accepted(Now.addDays(-1)));
-    window.follower().update();
+    window.data().resultsFollower().update();
     EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 1"));
     EXPECT_EQ(t.page("content"), QStringLiteral("records"));
 
@@ -229,10 +229,10 @@ TEST(ProgressWindow, FollowsTheLogAsTheTrainerAppends)
     t.log.append(Accepted(Now.addSecs(-10), "0,4"));
     const QByteArray whole = t.log.bytes();
     QFile::resize(t.log.path(), whole.size() - 20);
-    window.follower().update();
+    window.data().resultsFollower().update();
     EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 1"));
     t.log.append(whole.right(20));
-    window.follower().update();
+    window.data().resultsFollower().update();
     EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 2"));
     EXPECT_EQ(t.rows(), 2);
     EXPECT_EQ(t.cell(0, RecordTableModel::Speed), QStringLiteral("150"));
@@ -247,7 +247,7 @@ TEST(ProgressWindow, ReadsTheLogAgainWhenItShrankOrWasReplaced)
 
     QFile::remove(t.log.path());
     t.log.append(Accepted(Now.addSecs(-60), "0,4"));
-    window.follower().update();
+    window.data().resultsFollower().update();
     EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 1"));
     EXPECT_EQ(t.cell(0, RecordTableModel::Speed), QStringLiteral("150"));
 
@@ -257,12 +257,12 @@ TEST(ProgressWindow, ReadsTheLogAgainWhenItShrankOrWasReplaced)
     other.append(Accepted(Now.addSecs(-20), "0,6"));
     QFile::remove(t.log.path());
     ASSERT_TRUE(QFile::copy(other.path(), t.log.path()));
-    window.follower().update();
+    window.data().resultsFollower().update();
     EXPECT_EQ(t.label("exercises"), QStringLiteral("Упражнений: 2"));
     EXPECT_EQ(t.label("bestSpeed"), QStringLiteral("Лучшая скорость: 120 зн/мин"));
 
     QFile::remove(t.log.path());
-    window.follower().update();
+    window.data().resultsFollower().update();
     EXPECT_EQ(t.page("content"), QStringLiteral("noRecords"));
 }
 
@@ -283,9 +283,9 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(QString::fromUtf8(bytes.sliced(3)),
-              QStringLiteral("Дата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка\r\n"
-                             "2024-12-13 09:05:07;85,7;0,7;2;не засчитан\r\n"
-                             "2024-12-14 10:00:00;;0;0;0\r\n"));
+              QStringLiteral("Дата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка;Источник скорости\r\n"
+                             "2024-12-13 09:05:07;85,7;0,7;2;не засчитан;по журналу\r\n"
+                             "2024-12-14 10:00:00;;0;0;0;по журналу\r\n"));
     file.close();
 
     t.choosePeriod(0);
@@ -293,8 +293,8 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[1], QStringLiteral("2024-11-04 18:00:00;200,0;0,3;1;8"));
-    EXPECT_EQ(lines[4], QStringLiteral("\"\"\"вчера\"\"; днём\";48,0;1,25;1;3"));
+    EXPECT_EQ(lines[1], QStringLiteral("2024-11-04 18:00:00;200,0;0,3;1;8;по журналу"));
+    EXPECT_EQ(lines[4], QStringLiteral("\"\"\"вчера\"\"; днём\";48,0;1,25;1;3;по журналу"));
 
     EXPECT_TRUE(window.saveCsv(t.log.directory.filePath(QStringLiteral("no such folder/out.csv"))).has_value());
 }
@@ -348,7 +348,7 @@ TEST(ProgressWindow, RecordsWrittenUnderEnglishSettingsCountLikeTheOthers)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u"\r\n"_s).mid(1),
-              (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9"_s, QString()}));
+              (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5;по журналу"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9;по журналу"_s, QString()}));
 }
 
 // --- The charts' axes, laid out as on screen ---

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ResultsLogFollower.h"
+#include "LogFollower.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,32 +12,36 @@ constexpr qint64 PieceSize = 64 * 1024;
 constexpr qint64 TailSize = 4096;
 }  // namespace
 
-ResultsLogFollower::ResultsLogFollower(QString path, QLocale locale, QObject* parent)
-    : QObject(parent), path_(std::move(path)), locale_(std::move(locale)),
-      reader_(std::make_unique<ResultsLogReader>(locale_))
+LogFollower::LogFollower(QString path, Reader reader, QObject* parent)
+    : QObject(parent), path_(std::move(path)), reader_(std::move(reader))
 {
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ResultsLogFollower::update);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ResultsLogFollower::update);
-    watch();
-    readFrom(0);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &LogFollower::update);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &LogFollower::update);
 }
 
-void ResultsLogFollower::update()
+void LogFollower::start()
 {
     watch();
-    const qsizetype before = records_.size();
-    const bool sameFile = readFrom(size_);
+    bool grew = false;
+    readFrom(0, grew);
+}
+
+void LogFollower::update()
+{
+    watch();
+    bool grew = false;
+    const bool sameFile = readFrom(size_, grew);
     if (!sameFile) {
         restart();
-        readFrom(0);
+        readFrom(0, grew);
     }
-    if (!sameFile || records_.size() != before)
+    if (!sameFile || grew)
         Q_EMIT changed();
 }
 
 // False when the file is not the one read so far: shorter, or other bytes where the last ones were.
 // Anything but a plain file (a pipe would block the window, a device never end) counts as none.
-bool ResultsLogFollower::readFrom(qint64 position)
+bool LogFollower::readFrom(qint64 position, bool& grew)
 {
     QFile file(path_);
     if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
@@ -49,22 +53,21 @@ bool ResultsLogFollower::readFrom(qint64 position)
         const QByteArray piece = file.read(PieceSize);
         if (piece.isEmpty())
             break;
-        records_ += reader_->read(piece);
+        grew = reader_.read(piece) || grew;
         size_ += piece.size();
         tail_ = (tail_ + piece).right(TailSize);
     }
     return true;
 }
 
-void ResultsLogFollower::restart()
+void LogFollower::restart()
 {
-    reader_ = std::make_unique<ResultsLogReader>(locale_);
-    records_.clear();
+    reader_.restart();
     size_ = 0;
     tail_.clear();
 }
 
-void ResultsLogFollower::watch()
+void LogFollower::watch()
 {
     const QFileInfo log(path_);
     const QString folder = log.absolutePath();

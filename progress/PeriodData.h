@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "KeyFigures.h"
+#include "KeyLogReader.h"
+#include "LogFollower.h"
+#include "ResultsLogReader.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What the progress window shows for the period chosen, read from the results log and the key log
+// in one folder and kept up to date while the trainer appends to them: the records and the rows of
+// the period, the key figures, and the counts of what could not be read. It feeds the summary, the
+// charts, the tables, the key map and the CSV, and tells them when it changes. It never writes.
+class PeriodData : public QObject {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // The latest weak-key practice in the whole key log.
+    struct LastPractice {
+        QStringList focus;
+        QDate day;
+    };
+
+    PeriodData(const QString& folder, Clock now, const QLocale& locale, QObject* parent = nullptr);
+
+    // One of Periods.
+    void setPeriod(int index);
+
+    // Every record of the results log, in the order of the file; a record whose exercise has its
+    // line in the key log carries the exact seconds per character.
+    const QList<ResultsRecord>& records() const { return records_; }
+    // The period's records, as indices into records().
+    const QList<qsizetype>& rows() const { return rows_; }
+    int unreadRuns() const { return results_->unreadRuns(); }
+
+    const KeyFigures& keyFigures() const { return keyFigures_; }
+    bool anyKeyExercise() const { return !keyRecords_.isEmpty(); }
+    int unreadKeyLines() const { return keys_.unreadableLines(); }
+    const std::optional<LastPractice>& lastPractice() const { return lastPractice_; }
+
+    LogFollower& resultsFollower() { return resultsFollower_; }
+    LogFollower& keysFollower() { return keysFollower_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool readResults(QByteArrayView bytes);
+    bool readKeys(QByteArrayView bytes);
+    void giveExactTimes(qsizetype fromRecord);
+    KeyFigures keyFiguresOfPeriod(qint64 now) const;
+    void refresh();
+
+    QString folder_;
+    Clock now_;
+    QLocale locale_;
+    int period_ = 0;
+
+    std::unique_ptr<ResultsLogReader> results_;
+    QList<ResultsRecord> records_;
+    LogFollower resultsFollower_;
+
+    KeyLogReader keys_;
+    QList<KeyLogRecord> keyRecords_;
+    // Each key-log exercise's seconds per character, by the second it ended.
+    QHash<qint64, double> exactByTime_;
+    std::optional<LastPractice> lastPractice_;
+    LogFollower keysFollower_;
+
+    QList<qsizetype> rows_;
+    KeyFigures keyFigures_;
+};
