@@ -83,13 +83,15 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     table_->setObjectName(QStringLiteral("keyTable"));
     table_->setAccessibleName(QStringLiteral("Клавиши"));
     table_->setModel(model_);
+    // No column chosen at first: the model's own order, weakest first.
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
-    table_->horizontalHeader()->setSortIndicatorShown(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(KeyTableModel::CommonWrong, QHeaderView::ResizeToContents);
     layout->addWidget(table_, 1);
 
     connect(map_, &KeyMapView::chosenChanged, this, &KeysPage::updatePracticeButton);
