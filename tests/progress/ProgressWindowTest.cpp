@@ -91,6 +91,10 @@ TEST(ProgressWindow, AMissingLogSaysSoAndShowsEmptyFigures)
     EXPECT_EQ(t.page("content"), QStringLiteral("noRecords"));
     EXPECT_EQ(t.label("noRecords"), QStringLiteral("Пока нет ни одного упражнения. Результаты появятся здесь после первого."));
     EXPECT_FALSE(t.window->findChild<QWidget*>(QStringLiteral("saveCsv"))->isEnabled());
+    // Shown, the window lays out its hidden charts too, in plots smaller than their markers.
+    t.window->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.window->isVisible());
 }
 
 // At its usual 1000 × 840 where that fits; else no wider than the screen, and no taller than it
