@@ -62,11 +62,13 @@ std::optional<ChartScales::Time> HoursAxis(QDate day, qint64 from, qint64 to, in
     const QDateTime start = Local(from);
     for (const int step : HourSteps) {
         const QDateTime first(start.date(), QTime(start.time().hour() / step * step, 0));
-        const auto ticks = Ticks(first, to, maxTicks, [step](const QDateTime& tick) { return tick.addSecs(step * SecondsInHour); });
+        const auto ticks = Ticks(first, to, maxTicks,
+                                 [step](const QDateTime& tick) { return tick.addSecs(step * SecondsInHour); });
         if (!ticks)
             continue;
         ChartScales::Time time = Labelled(*ticks, [day](const QDateTime& tick) {
-            return tick.date() > day && tick.time() == QTime(0, 0) ? QStringLiteral("24:00") : tick.toString(QStringLiteral("HH:mm"));
+            const bool dayOver = tick.date() > day && tick.time() == QTime(0, 0);
+            return dayOver ? QStringLiteral("24:00") : tick.toString(QStringLiteral("HH:mm"));
         });
         time.day = day.toString(QStringLiteral("dd.MM.yyyy"));
         return Distinct(time.labels) ? std::optional(time) : std::nullopt;

@@ -117,7 +117,8 @@ TEST(TimeAxes, DaysStayWholeWhereTheClocksChange)
 {
     const QByteArray savedZone = qgetenv("TZ");
     qputenv("TZ", "Europe/Berlin");
-    for (const auto& [first, last] : {std::pair(QDate(2024, 3, 20), QDate(2024, 4, 10)), std::pair(QDate(2024, 10, 1), QDate(2024, 11, 20))}) {
+    const QList<std::pair<QDate, QDate>> spans{{QDate(2024, 3, 20), QDate(2024, 4, 10)}, {QDate(2024, 10, 1), QDate(2024, 11, 20)}};
+    for (const auto& [first, last] : spans) {
         SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
         for (const int maxTicks : {30, 8}) {
             const qint64 from = At(first, QTime(12, 0));
@@ -142,7 +143,8 @@ TEST(ChartScales, APlotSmallerThanItsMarkersStillGetsAxes)
         EXPECT_GT(values.top, 150);
         EXPECT_LE(values.top, 2 * 150 / 0.75);
         EXPECT_NEAR(-values.min, 0.25 * (values.top - values.min), 1e-9);
-        ExpectWellFormed(ChartScales::TimeOf(first, first + 3 * 3600'000, markerRoom, 2), first, first + 3 * 3600'000, 0.25, 2);
+        const qint64 last = first + 3 * 3600'000;
+        ExpectWellFormed(ChartScales::TimeOf(first, last, markerRoom, 2), first, last, 0.25, 2);
     }
 }
 
@@ -175,11 +177,15 @@ TEST_P(ValueAxes, EndAtARoundFigureJustAboveTheHighest)
 
 INSTANTIATE_TEST_SUITE_P(
     Highest, ValueAxes,
-    testing::Values(ValueCase{"SpeedsInTwenties", 150, 0.025, 8, 20, 160}, ValueCase{"SpeedsInTwentyFives", 150, 0.025, 7, 25, 175},
+    testing::Values(ValueCase{"SpeedsInTwenties", 150, 0.025, 8, 20, 160},
+                    ValueCase{"SpeedsInTwentyFives", 150, 0.025, 7, 25, 175},
                     // A highest value on a round figure gets the next, so its point is whole.
-                    ValueCase{"HighestOnAFigure", 160, 0.025, 9, 20, 180}, ValueCase{"ErrorsInOnes", 3, 0.05, 4, 1, 4},
-                    ValueCase{"ErrorsInTwos", 3, 0.05, 3, 2, 4}, ValueCase{"ErrorsInFives", 14, 0.05, 3, 5, 15},
-                    ValueCase{"NoErrors", 0, 0.05, 3, 1, 1}, ValueCase{"ThousandsInTwoHundredFifties", 1100, 0.02, 5, 250, 1250},
+                    ValueCase{"HighestOnAFigure", 160, 0.025, 9, 20, 180},
+                    ValueCase{"ErrorsInOnes", 3, 0.05, 4, 1, 4},
+                    ValueCase{"ErrorsInTwos", 3, 0.05, 3, 2, 4},
+                    ValueCase{"ErrorsInFives", 14, 0.05, 3, 5, 15},
+                    ValueCase{"NoErrors", 0, 0.05, 3, 1, 1},
+                    ValueCase{"ThousandsInTwoHundredFifties", 1100, 0.02, 5, 250, 1250},
                     ValueCase{"OneStepAtTheMost", 7, 0.05, 0, 10, 10}),
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 

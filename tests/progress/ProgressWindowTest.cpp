@@ -319,7 +319,8 @@ TEST(ProgressWindow, DatesAndNumbersAreRussianUnderAnySystemSettings)
                   (QStringList{u"13.12.2024 09:05:07"_s, u"0,4"_s}));
         const QString speed = t.charts()->speedView()->accessibleDescription();
         EXPECT_TRUE(speed.contains(u"с 13.12.2024 по 14.12.2024"_s)) << speed.toStdString();
-        EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 2"_s, u"Засчитано: 1"_s, u"Лучшая скорость: 150 зн/мин"_s, u"Последние 10: 150 зн/мин"_s}));
+        EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 2"_s, u"Засчитано: 1"_s, u"Лучшая скорость: 150 зн/мин"_s,
+                                            u"Последние 10: 150 зн/мин"_s}));
     }
 }
 
@@ -396,7 +397,8 @@ TEST_P(ChartAxes, TickWholeDaysOrHoursAndRoundFiguresAndKeepThePointsWhole)
             EXPECT_EQ(tick.time(), GetParam().hours ? QTime(tick.time().hour(), 0) : QTime(0, 0)) << label.toStdString();
             EXPECT_EQ(label, tick.toString(GetParam().hours ? u"HH:mm"_s : u"dd.MM"_s));
         }
-        EXPECT_EQ(time->titleText(), GetParam().hours ? GetParam().exercises.front().when.toString(u"dd.MM.yyyy"_s) : QString());
+        const QString day = GetParam().exercises.front().when.toString(u"dd.MM.yyyy"_s);
+        EXPECT_EQ(time->titleText(), GetParam().hours ? day : QString());
 
         EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);
         EXPECT_EQ(values->tickAnchor(), 0);
