@@ -2,16 +2,19 @@
 #include "ChartScales.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
 
 constexpr qint64 SecondsInHour = 60 * 60;
+// At most this part of an axis goes to room at each end: a plot smaller than its markers (a
+// hidden one, say) shows them cut rather than lose its axis to room.
+constexpr double MostRoom = 0.25;
 constexpr std::array<int, 6> HourSteps{1, 2, 3, 4, 6, 12};
 
 QDateTime Local(qint64 msecsSinceEpoch)
@@ -33,44 +36,61 @@ std::optional<QList<QDateTime>> Ticks(QDateTime first, qint64 to, int maxTicks, 
     return ticks;
 }
 
-// Whole hours a whole number of hours apart, on multiples of the step: 09:00, 12:00, 15:00.
-QList<QDateTime> HourTicks(qint64 from, qint64 to, int maxTicks)
+bool Distinct(const QStringList& labels)
 {
-    const QDateTime start = Local(from);
-    for (const int step : HourSteps) {
-        const QDateTime first(start.date(), QTime(start.time().hour() / step * step, 0));
-        const auto next = [step](const QDateTime& tick) { return tick.addSecs(step * SecondsInHour); };
-        // Half days fit whatever the room: a day and its margins take three ticks or four.
-        const int most = step == HourSteps.back() ? std::numeric_limits<int>::max() : maxTicks;
-        if (const auto ticks = Ticks(first, to, most, next))
-            return *ticks;
-    }
-    return {};
+    return QSet<QString>(labels.begin(), labels.end()).size() == labels.size();
 }
 
-// Midnights a whole number of days apart: 1, 2, 3 days, then weeks, two weeks, four and so on.
-QList<QDateTime> DayTicks(qint64 from, qint64 to, int maxTicks)
-{
-    const QDate start = Local(from).date();
-    for (qint64 step = 1;; step = step < 3 ? step + 1 : step == 3 ? 7 : step * 2) {
-        const auto next = [step](const QDateTime& tick) { return tick.date().addDays(step).startOfDay(); };
-        if (const auto ticks = Ticks(start.startOfDay(), to, maxTicks, next))
-            return *ticks;
-    }
-}
-
-ChartScales::Time Axis(const QList<QDateTime>& ticks, bool hours)
+template <typename Label>
+ChartScales::Time Labelled(const QList<QDateTime>& ticks, Label label)
 {
     ChartScales::Time time;
     time.from = ticks.front().toMSecsSinceEpoch();
     time.to = ticks.back().toMSecsSinceEpoch();
-    const bool oneYear = ticks.front().date().year() == ticks.back().date().year();
-    const QString format = hours ? QStringLiteral("HH:mm") : oneYear ? QStringLiteral("dd.MM") : QStringLiteral("dd.MM.yy");
     for (const QDateTime& tick : ticks) {
         time.ticks.append(tick.toMSecsSinceEpoch());
-        time.labels.append(tick.toString(format));
+        time.labels.append(label(tick));
     }
     return time;
+}
+
+// An axis of the day's whole hours a whole number of hours apart, on multiples of the step
+// (09:00, 12:00, 15:00), the midnight after the day written 24:00; none when even half days take
+// more than maxTicks, or an hour would be written twice (records all day long, with room).
+std::optional<ChartScales::Time> HoursAxis(QDate day, qint64 from, qint64 to, int maxTicks)
+{
+    const QDateTime start = Local(from);
+    for (const int step : HourSteps) {
+        const QDateTime first(start.date(), QTime(start.time().hour() / step * step, 0));
+        const auto ticks = Ticks(first, to, maxTicks,
+                                 [step](const QDateTime& tick) { return tick.addSecs(step * SecondsInHour); });
+        if (!ticks)
+            continue;
+        ChartScales::Time time = Labelled(*ticks, [day](const QDateTime& tick) {
+            const bool dayOver = tick.date() > day && tick.time() == QTime(0, 0);
+            return dayOver ? QStringLiteral("24:00") : tick.toString(QStringLiteral("HH:mm"));
+        });
+        time.day = day.toString(QStringLiteral("dd.MM.yyyy"));
+        return Distinct(time.labels) ? std::optional(time) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// An axis of midnights a whole number of days apart: 1, 2, 3 days, then weeks, two weeks, four
+// and so on.
+ChartScales::Time DaysAxis(qint64 from, qint64 to, int maxTicks)
+{
+    const QDate start = Local(from).date();
+    for (qint64 step = 1;; step = step < 3 ? step + 1 : step == 3 ? 7 : step * 2) {
+        const auto ticks = Ticks(start.startOfDay(), to, maxTicks, [step](const QDateTime& tick) {
+            return tick.date().addDays(step).startOfDay();
+        });
+        if (!ticks)
+            continue;
+        const QString format = ticks->front().date().year() == ticks->back().date().year() ? QStringLiteral("dd.MM")
+                                                                                            : QStringLiteral("dd.MM.yy");
+        return Labelled(*ticks, [&format](const QDateTime& tick) { return tick.toString(format); });
+    }
 }
 
 // Steps of whole numbers, each a round figure: 1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, ...
@@ -90,21 +110,20 @@ double NextStep(double step)
 ChartScales::Time ChartScales::TimeOf(qint64 first, qint64 last, double markerRoom, int maxTicks)
 {
     maxTicks = std::max(maxTicks, 2);
-    const bool oneDay = Local(first).date() == Local(last).date();
+    markerRoom = std::clamp(markerRoom, 0.0, MostRoom);
+    const QDate day = Local(first).date();
+    const bool oneDay = day == Local(last).date();
     qint64 room = 0;
     Time time;
     // The room a marker takes grows with the span it is a part of: a few rounds settle it.
     for (int round = 0; round < 4; ++round) {
-        const QList<QDateTime> ticks = oneDay ? HourTicks(first - room, last + room, maxTicks)
-                                              : DayTicks(first - room, last + room, maxTicks);
-        time = Axis(ticks, oneDay);
+        const std::optional<Time> hours = oneDay ? HoursAxis(day, first - room, last + room, maxTicks) : std::nullopt;
+        time = hours ? *hours : DaysAxis(first - room, last + room, maxTicks);
         const qint64 needed = qint64(std::ceil(markerRoom * double(time.to - time.from)));
         if (first - time.from >= needed && time.to - last >= needed)
             break;
         room = needed;
     }
-    if (oneDay)
-        time.day = Local(first).toString(QStringLiteral("dd.MM.yyyy"));
     return time;
 }
 
@@ -112,6 +131,7 @@ ChartScales::Values ChartScales::ValuesOf(double highest, double markerRoom, int
 {
     highest = std::isfinite(highest) ? std::max(highest, 0.0) : 0.0;
     maxSteps = std::max(maxSteps, 1);
+    markerRoom = std::clamp(markerRoom, 0.0, MostRoom);
     // The room below 0 and above the highest point is markerRoom of the whole length, top + room.
     const auto room = [markerRoom](double top) { return markerRoom * top / (1 - markerRoom); };
     for (double step = 1;; step = NextStep(step)) {

@@ -9,7 +9,7 @@
 // whole number of days apart, or over whole hours when the records are of one day; values run
 // from 0 to a round figure just above the largest, with ticks on whole numbers. Each axis leaves
 // room at its ends for the points' markers, so none is cut by the edge of the plot: markerRoom is
-// the part of the axis's length that half a marker takes.
+// the part of the axis's length that half a marker takes (a quarter at the most).
 namespace ChartScales {
 
 struct Time {

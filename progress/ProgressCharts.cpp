@@ -124,7 +124,8 @@ double Highest(std::initializer_list<const QList<QPointF>*> lists)
 
 void SetValues(QValueAxis* axis, double highest, QSizeF plot)
 {
-    const ChartScales::Values values = ChartScales::ValuesOf(highest, MarkerRoomPixels / plot.height(), int(plot.height() / StepHeight));
+    const ChartScales::Values values =
+        ChartScales::ValuesOf(highest, MarkerRoomPixels / plot.height(), int(plot.height() / StepHeight));
     axis->setTickInterval(values.step);
     axis->setRange(values.min, values.top);
 }
@@ -204,7 +205,8 @@ void ProgressCharts::layOutAxes()
     if (span_) {
         const double width = std::min(speedPlot.width(), errorsPlot.width());
         const int maxTicks = int(width / (LabelWidth(speedTime_) + LabelGap)) + 1;
-        const ChartScales::Time time = ChartScales::TimeOf(span_->first, span_->second, MarkerRoomPixels / width, maxTicks);
+        const ChartScales::Time time =
+            ChartScales::TimeOf(span_->first, span_->second, MarkerRoomPixels / width, maxTicks);
         SetTime(speedTime_, time);
         SetTime(errorsTime_, time);
     }

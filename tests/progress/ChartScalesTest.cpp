@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -93,8 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"14.12"_s, u"15.12"_s, u"16.12"_s}, QString()},
         TimeCase{"OneDaysHours", At(Day, QTime(10, 12)), At(Day, QTime(12, 30)), 20,
                  {u"10:00"_s, u"11:00"_s, u"12:00"_s, u"13:00"_s}, u"15.12.2026"_s},
+        // The midnight after the day ends it at 24:00, not at a second 00:00.
         TimeCase{"OneDayInThreeHourSteps", At(Day, QTime(7, 40)), At(Day, QTime(21, 5)), 7,
-                 {u"06:00"_s, u"09:00"_s, u"12:00"_s, u"15:00"_s, u"18:00"_s, u"21:00"_s, u"00:00"_s}, u"15.12.2026"_s},
+                 {u"06:00"_s, u"09:00"_s, u"12:00"_s, u"15:00"_s, u"18:00"_s, u"21:00"_s, u"24:00"_s}, u"15.12.2026"_s},
+        TimeCase{"AWholeDay", At(Day, QTime(0, 30)), At(Day, QTime(23, 30)), 20,
+                 {u"00:00"_s, u"02:00"_s, u"04:00"_s, u"06:00"_s, u"08:00"_s, u"10:00"_s, u"12:00"_s, u"14:00"_s,
+                  u"16:00"_s, u"18:00"_s, u"20:00"_s, u"22:00"_s, u"24:00"_s},
+                 u"15.12.2026"_s},
+        // Room around the records reaches into the days before and after, where every step would
+        // write an hour twice: the axis runs over days, and the last record needs room past 16.12.
+        TimeCase{"ADayFromMidnightToMidnight", At(Day, QTime(0, 0, 5)), At(Day, QTime(23, 59)), 20,
+                 {u"14.12"_s, u"15.12"_s, u"16.12"_s, u"17.12"_s}, QString()},
         TimeCase{"OneRecord", At(Day, QTime(14, 57, 57)), At(Day, QTime(14, 57, 57)), 20, {u"14:00"_s, u"15:00"_s},
                  u"15.12.2026"_s},
         // On the hour its point would stand on the plot's edge: the hour before gives it room.
@@ -107,7 +117,8 @@ TEST(TimeAxes, DaysStayWholeWhereTheClocksChange)
 {
     const QByteArray savedZone = qgetenv("TZ");
     qputenv("TZ", "Europe/Berlin");
-    for (const auto& [first, last] : {std::pair(QDate(2024, 3, 20), QDate(2024, 4, 10)), std::pair(QDate(2024, 10, 1), QDate(2024, 11, 20))}) {
+    const QList<std::pair<QDate, QDate>> spans{{QDate(2024, 3, 20), QDate(2024, 4, 10)}, {QDate(2024, 10, 1), QDate(2024, 11, 20)}};
+    for (const auto& [first, last] : spans) {
         SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
         for (const int maxTicks : {30, 8}) {
             const qint64 from = At(first, QTime(12, 0));
@@ -119,6 +130,22 @@ TEST(TimeAxes, DaysStayWholeWhereTheClocksChange)
         qunsetenv("TZ");
     else
         qputenv("TZ", savedZone);
+}
+
+// A plot smaller than its markers, as a hidden one is, still gets axes, with a quarter of their
+// length at the most for room.
+TEST(ChartScales, APlotSmallerThanItsMarkersStillGetsAxes)
+{
+    const qint64 first = At(Day, QTime(10, 0));
+    for (const double markerRoom : {0.5, 0.67, 1.0, 6.0, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(markerRoom);
+        const ChartScales::Values values = ChartScales::ValuesOf(150, markerRoom, 1);
+        EXPECT_GT(values.top, 150);
+        EXPECT_LE(values.top, 2 * 150 / 0.75);
+        EXPECT_NEAR(-values.min, 0.25 * (values.top - values.min), 1e-9);
+        const qint64 last = first + 3 * 3600'000;
+        ExpectWellFormed(ChartScales::TimeOf(first, last, markerRoom, 2), first, last, 0.25, 2);
+    }
 }
 
 struct ValueCase {
@@ -150,11 +177,15 @@ TEST_P(ValueAxes, EndAtARoundFigureJustAboveTheHighest)
 
 INSTANTIATE_TEST_SUITE_P(
     Highest, ValueAxes,
-    testing::Values(ValueCase{"SpeedsInTwenties", 150, 0.025, 8, 20, 160}, ValueCase{"SpeedsInTwentyFives", 150, 0.025, 7, 25, 175},
+    testing::Values(ValueCase{"SpeedsInTwenties", 150, 0.025, 8, 20, 160},
+                    ValueCase{"SpeedsInTwentyFives", 150, 0.025, 7, 25, 175},
                     // A highest value on a round figure gets the next, so its point is whole.
-                    ValueCase{"HighestOnAFigure", 160, 0.025, 9, 20, 180}, ValueCase{"ErrorsInOnes", 3, 0.05, 4, 1, 4},
-                    ValueCase{"ErrorsInTwos", 3, 0.05, 3, 2, 4}, ValueCase{"ErrorsInFives", 14, 0.05, 3, 5, 15},
-                    ValueCase{"NoErrors", 0, 0.05, 3, 1, 1}, ValueCase{"ThousandsInTwoHundredFifties", 1100, 0.02, 5, 250, 1250},
+                    ValueCase{"HighestOnAFigure", 160, 0.025, 9, 20, 180},
+                    ValueCase{"ErrorsInOnes", 3, 0.05, 4, 1, 4},
+                    ValueCase{"ErrorsInTwos", 3, 0.05, 3, 2, 4},
+                    ValueCase{"ErrorsInFives", 14, 0.05, 3, 5, 15},
+                    ValueCase{"NoErrors", 0, 0.05, 3, 1, 1},
+                    ValueCase{"ThousandsInTwoHundredFifties", 1100, 0.02, 5, 250, 1250},
                     ValueCase{"OneStepAtTheMost", 7, 0.05, 0, 10, 10}),
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 

@@ -91,6 +91,10 @@ TEST(ProgressWindow, AMissingLogSaysSoAndShowsEmptyFigures)
     EXPECT_EQ(t.page("content"), QStringLiteral("noRecords"));
     EXPECT_EQ(t.label("noRecords"), QStringLiteral("Пока нет ни одного упражнения. Результаты появятся здесь после первого."));
     EXPECT_FALSE(t.window->findChild<QWidget*>(QStringLiteral("saveCsv"))->isEnabled());
+    // Shown, the window lays out its hidden charts too, in plots smaller than their markers.
+    t.window->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.window->isVisible());
 }
 
 // At its usual 1000 × 840 where that fits; else no wider than the screen, and no taller than it
@@ -315,7 +319,8 @@ TEST(ProgressWindow, DatesAndNumbersAreRussianUnderAnySystemSettings)
                   (QStringList{u"13.12.2024 09:05:07"_s, u"0,4"_s}));
         const QString speed = t.charts()->speedView()->accessibleDescription();
         EXPECT_TRUE(speed.contains(u"с 13.12.2024 по 14.12.2024"_s)) << speed.toStdString();
-        EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 2"_s, u"Засчитано: 1"_s, u"Лучшая скорость: 150 зн/мин"_s, u"Последние 10: 150 зн/мин"_s}));
+        EXPECT_EQ(t.summary(), (QStringList{u"Упражнений: 2"_s, u"Засчитано: 1"_s, u"Лучшая скорость: 150 зн/мин"_s,
+                                            u"Последние 10: 150 зн/мин"_s}));
     }
 }
 
@@ -392,7 +397,8 @@ TEST_P(ChartAxes, TickWholeDaysOrHoursAndRoundFiguresAndKeepThePointsWhole)
             EXPECT_EQ(tick.time(), GetParam().hours ? QTime(tick.time().hour(), 0) : QTime(0, 0)) << label.toStdString();
             EXPECT_EQ(label, tick.toString(GetParam().hours ? u"HH:mm"_s : u"dd.MM"_s));
         }
-        EXPECT_EQ(time->titleText(), GetParam().hours ? GetParam().exercises.front().when.toString(u"dd.MM.yyyy"_s) : QString());
+        const QString day = GetParam().exercises.front().when.toString(u"dd.MM.yyyy"_s);
+        EXPECT_EQ(time->titleText(), GetParam().hours ? day : QString());
 
         EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);
         EXPECT_EQ(values->tickAnchor(), 0);
