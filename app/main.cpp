@@ -2,6 +2,7 @@
 #include "FormControls.h"
 #include "LayoutStyle.h"
 #include "Program.h"
+#include "ProgramIcon.h"
 #include "QtWindows.h"
 
 #include <QApplication>
@@ -35,5 +36,8 @@ int main(int argc, char* argv[])
     trainer.handle(Form1Controls::Form1, FormEvent::Create);
     windows.buildAfterFirstFrame(Form2Layout());
     windows.showStartWindows();
+    // Where no desktop entry is found, task bars show the windows' own icon. Reading its pictures
+    // takes a few milliseconds, which the first picture need not wait for.
+    windows.afterFirstFrame([] { QApplication::setWindowIcon(ProgramIcon()); });
     return QApplication::exec();
 }

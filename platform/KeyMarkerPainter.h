@@ -4,6 +4,7 @@
 class QPainter;
 class QSize;
 
-// The key marker: a white frame 3 px wide set 1 px in from the edges of a 37 x 40 canvas,
-// stretched to the given size; everything else stays transparent, so the key shows through.
+// The key marker on a 37 x 40 canvas, stretched to the given size: a white band 3 px wide set
+// 1 px in from the edges, with a dark edge 1 px wide on both sides of it; the inside stays
+// transparent, so the key shows through.
 void PaintKeyMarker(QPainter& painter, QSize size);

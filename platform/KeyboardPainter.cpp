@@ -25,10 +25,10 @@ struct Face {
     QColor bottom;
 };
 
-// The board and the key edges are dark, so the white marker that lies on them stands out. The
-// marker frames the keys that type characters: their faces are mid grey, so the frame reads as
-// a frame and not as the key's own rim, while the black and red legends stay clear on them. The
-// keys the marker never frames keep light faces, under the light red "Shift" and the blue "Rus".
+// The marker brings its own dark edges, so it reads on the board and on any face. It frames the
+// keys that type characters: their faces are mid grey, so the frame reads as a frame and not as
+// the key's own rim, while the black and red legends stay clear on them. The keys the marker
+// never frames keep light faces, under the light red "Shift" and the blue "Rus".
 constexpr QColor Board{112, 116, 124};
 constexpr Face CharacterFace{{206, 210, 216}, {192, 196, 203}};
 constexpr Face ModifierFace{{248, 248, 249}, {239, 240, 242}};

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -115,6 +116,18 @@ void QtWindows::buildPending()
     }
 }
 
+void QtWindows::afterFirstFrame(std::function<void()> task)
+{
+    firstFrameTasks_.push_back(std::move(task));
+}
+
+void QtWindows::runAfterFirstFrame()
+{
+    buildPending();
+    for (const std::function<void()>& task : std::exchange(firstFrameTasks_, {}))
+        task();
+}
+
 // To the handlers a window built on demand has always been there: asking for it builds it.
 void QtWindows::buildIfPending(FormId form) const
 {
@@ -172,8 +185,8 @@ bool QtWindows::eventFilter(QObject* watched, QEvent* event)
     const auto [control, row] = found->second;
     switch (event->type()) {
     case QEvent::Paint:
-        if (!row && !pending_.empty())
-            QTimer::singleShot(0, this, &QtWindows::buildPending);
+        if (!row && !(pending_.empty() && firstFrameTasks_.empty()))
+            QTimer::singleShot(0, this, &QtWindows::runAfterFirstFrame);
         return false;
     case QEvent::KeyPress:
         return routeKeyPress(control, static_cast<QWidget*>(watched), event);

@@ -30,6 +30,9 @@ public:
     // Builds a hidden window once the windows built so far have painted their first frame, so it
     // never delays the first picture, or earlier if one of its controls is asked for first.
     void buildAfterFirstFrame(const FormSpec& layout);
+    // Runs a task once the windows built so far have painted their first frame, after the windows
+    // waiting for it are built: work that the first picture need not wait for.
+    void afterFirstFrame(std::function<void()> task);
     // Shows the windows built so far that the layouts show at start.
     void showStartWindows();
 
@@ -67,6 +70,7 @@ private:
 
     QObject* find(ControlRef control) const;
     void buildPending();
+    void runAfterFirstFrame();
     void buildIfPending(FormId form) const;
     void add(ControlRef control, QObject* object);
     void watch(QWidget* widget, const Watched& watched);
@@ -79,4 +83,5 @@ private:
     std::map<QObject*, Watched> watched_;
     std::map<FormId, QWidget*> windows_;
     std::vector<const FormSpec*> pending_;
+    std::vector<std::function<void()>> firstFrameTasks_;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program in a real X server, used as a learner uses it: a mode clicked, START, fifteen
-# keys typed, the result box seen and closed, the start window back, the results on disk.
+# keys typed, the result box seen and closed, the start window back, the results on disk; every
+# window carries the program's icon.
 # Usage: run_e2e.sh PROGRAM ASSETS_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 program=$1
@@ -39,24 +40,35 @@ wait_window() {  # title; waits up to 20 s for it, prints its id
     for _ in $(seq 200); do visible_window "$1" && return 0; sleep 0.1; done
     return 1
 }
+has_icon() {  # window id: whether it carries an icon of its own for task bars, waiting up to 5 s
+    local _
+    for _ in $(seq 50); do
+        [[ $(xprop -id "$1" -notype -f _NET_WM_ICON 32c '=$0,$1' _NET_WM_ICON) =~ =[1-9][0-9]*,[1-9] ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 shot() {  # name [title]: the window with that title, or the whole screen
     [ -n "$shots" ] || return 0
     if [ $# -gt 1 ]; then import -window "$(visible_window "$2")" "$shots/$1.png"; else import -window root "$shots/$1.png"; fi
 }
 
 start=$(wait_window 'Обучающая программа') || fail "no start window"
+has_icon "$start" || fail "the start window has no icon"
 sleep 0.5
 shot start-window 'Обучающая программа'
 
 # The Latin mode button, then START, in the start window's client coordinates.
 xdotool mousemove --window "$start" 60 80 click 1
 xdotool mousemove --window "$start" 284 184 click 1
-wait_window 'Пальцебег V2.2' >/dev/null || fail "no exercise window"
+exercise=$(wait_window 'Пальцебег V2.2') || fail "no exercise window"
+has_icon "$exercise" || fail "the exercise window has no icon"
 sleep 0.3
 shot exercise-window 'Пальцебег V2.2'
 
 xdotool type 'qwertyйцукен12%'
-wait_window 'Paltsebeg' >/dev/null || fail "no result box"
+box=$(wait_window 'Paltsebeg') || fail "no result box"
+has_icon "$box" || fail "the result box has no icon"
 sleep 0.3
 shot result-box
 xdotool key Return

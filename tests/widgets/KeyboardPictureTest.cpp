@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "PictureWidget.h"
 #include "Pictures.h"
+#include "RealProgram.h"
 
 #include <QApplication>
 #include <QImage>
@@ -142,8 +143,8 @@ std::string nameOf(const KeyboardKey& key)
 // Where the marker lies, in device pixels of the keyboard image, when it frames the key.
 struct Marker {
     QRect whole;
-    QRect frameOutside;  // the frame's outer edge, 1 px in
-    QRect inside;        // what the 3 px frame leaves
+    QRect frameOutside;  // the white band's outer border, 1 px in
+    QRect inside;        // what the 3 px band leaves
 };
 
 Marker markerOn(const KeyboardKey& key, int s)
@@ -237,8 +238,6 @@ double contrast(double a, double b)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-const double White = 1.0;
-
 double median(std::vector<double> values)
 {
     std::ranges::nth_element(values, values.begin() + values.size() / 2);
@@ -273,28 +272,18 @@ std::vector<double> luminances(const QImage& image, const QRect& area, Keep keep
     return result;
 }
 
-// The white marker stands out: against the face of every key it frames (the median of a ring
-// two pixels wide just inside the frame, where a legend is outvoted) at 1.5:1, and against what
-// lies under the frame itself at 3:1 on at least 80 % of its pixels. The legends on the face keep
-// 4.5:1 (black) and 3:1 (red).
-TEST_P(KeyboardPicture, TheMarkerAndTheLegendsStandOutOnEveryKey)
+// The legends on the face of every key the marker frames keep 4.5:1 (black) and 3:1 (red)
+// against the face (the median of a ring two pixels wide just inside the marker, where a legend
+// is outvoted).
+TEST_P(KeyboardPicture, TheLegendsStandOutOnEveryKey)
 {
     const int s = ratio();
     const QImage window = onWindow(image, s);
     const QPoint offset(2 * s, 2 * s);
     for (const KeyboardKey& key : KeyMap::keys()) {
-        const Marker marker = markerOn(key, s);
-        const QRect frameOutside = marker.frameOutside.translated(offset);
-        const QRect inside = marker.inside.translated(offset);
+        const QRect inside = markerOn(key, s).inside.translated(offset);
         const QRect ring = inside.adjusted(2 * s, 2 * s, -2 * s, -2 * s);
-
         const double face = median(luminances(window, inside, [&](int x, int y) { return !ring.contains(x, y); }));
-        EXPECT_GE(contrast(White, face), 1.5) << nameOf(key);
-
-        const std::vector<double> under =
-            luminances(window, frameOutside, [&](int x, int y) { return !inside.contains(x, y); });
-        const auto standing = std::ranges::count_if(under, [](double l) { return contrast(White, l) >= 3; });
-        EXPECT_GE(double(standing) / double(under.size()), 0.8) << nameOf(key);
 
         double black = 1, red = 1;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -326,20 +315,37 @@ TEST_P(KeyboardPicture, TheHintLabelsStandOutOnTheirKeys)
 
 INSTANTIATE_TEST_SUITE_P(Ratios, KeyboardPicture, testing::Values(1, 2));
 
-// The marker: a white frame 3 px wide set 1 px in from the edges, the rest transparent, at any ratio.
+// --- the key marker
+
+// The parts of the marker picture, by a device pixel's distance from the picture's border: a dark
+// edge 1 px wide, the white band 3 px wide, a dark edge again, and the transparent inside.
+enum class MarkerPart { OuterEdge, Band, InnerEdge, Inside };
+
+MarkerPart markerPart(int x, int y, QSize size, int ratio)
+{
+    const int depth = std::min({x, y, size.width() - 1 - x, size.height() - 1 - y}) / ratio;
+    return depth == 0 ? MarkerPart::OuterEdge
+           : depth <= 3 ? MarkerPart::Band
+           : depth == 4 ? MarkerPart::InnerEdge
+                        : MarkerPart::Inside;
+}
+
 class KeyMarkerPicture : public testing::TestWithParam<int> {};
 
-TEST_P(KeyMarkerPicture, IsAnOpaqueWhiteFrameOnTransparency)
+// The band is opaque white and both edges one opaque colour, at any ratio.
+TEST_P(KeyMarkerPicture, IsAWhiteBandBetweenTwoEdgesOnTransparency)
 {
     const int s = GetParam();
     const QImage image = render(Picture::KeyMarker, Image2, s);
-    const QRect frameOutside = image.rect().adjusted(s, s, -s, -s);
-    const QRect inside = frameOutside.adjusted(3 * s, 3 * s, -3 * s, -3 * s);
+    const QRgb edge = image.pixel(0, 0);
+    EXPECT_EQ(qAlpha(edge), 255);
     int wrong = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool frame = frameOutside.contains(x, y) && !inside.contains(x, y);
-            const QRgb expected = frame ? qRgba(255, 255, 255, 255) : qRgba(0, 0, 0, 0);
+            const MarkerPart part = markerPart(x, y, image.size(), s);
+            const QRgb expected = part == MarkerPart::Band     ? qRgba(255, 255, 255, 255)
+                                  : part == MarkerPart::Inside ? qRgba(0, 0, 0, 0)
+                                                               : edge;
             wrong += image.pixel(x, y) != expected;
         }
     }
@@ -348,5 +354,62 @@ TEST_P(KeyMarkerPicture, IsAnOpaqueWhiteFrameOnTransparency)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, KeyMarkerPicture, testing::Values(1, 2));
+
+// An area of a window as the window shows it at the ratio, in device pixels.
+QImage renderArea(QWidget* window, const QRect& area, int ratio)
+{
+    QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    window->render(&image, QPoint(), QRegion(area));
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The lowest contrast between any luminance of one set and any of the other: 1 where they overlap.
+double lowestContrast(const std::vector<double>& a, const std::vector<double>& b)
+{
+    const auto [aLow, aHigh] = std::ranges::minmax(a);
+    const auto [bLow, bHigh] = std::ranges::minmax(b);
+    if (aLow > bHigh)
+        return contrast(aLow, bHigh);
+    if (bLow > aHigh)
+        return contrast(bLow, aHigh);
+    return 1;
+}
+
+class MarkerOnTheExerciseWindow : public testing::TestWithParam<int> {};
+
+// Wherever the marker stands, every pixel of its band keeps 4.5:1 against every pixel of the
+// edges beside it, as the exercise window shows them over the key, so the frame reads on light
+// and dark keys alike.
+TEST_P(MarkerOnTheExerciseWindow, BandAndEdgesStandApartOnEveryKey)
+{
+    const int s = GetParam();
+    RealProgram shown([] { return 7ull; });
+    QWidget* window = shown.windows.window(FormId::Form2);
+    double lowest = 21;
+    for (const KeyboardKey& key : KeyMap::keys()) {
+        shown.windows.setTop(Image2, key.top);
+        shown.windows.setLeft(Image2, key.left);
+        const QImage marker = renderArea(window, RealProgram::inWindow(shown.w(Image2)), s);
+        std::vector<double> band, edges;
+        for (int y = 0; y < marker.height(); ++y) {
+            for (int x = 0; x < marker.width(); ++x) {
+                const MarkerPart part = markerPart(x, y, marker.size(), s);
+                if (part == MarkerPart::Band)
+                    band.push_back(luminance(marker.pixel(x, y)));
+                else if (part != MarkerPart::Inside)
+                    edges.push_back(luminance(marker.pixel(x, y)));
+            }
+        }
+        const double apart = lowestContrast(band, edges);
+        EXPECT_GE(apart, 4.5) << nameOf(key);
+        lowest = std::min(lowest, apart);
+    }
+    RecordProperty("lowest_band_to_edge_contrast", QString::number(lowest, 'f', 2).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, MarkerOnTheExerciseWindow, testing::Values(1, 2));
 
 }  // namespace

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "Program.h"
+#include "ProgramIcon.h"
 #include "ProgramTitle.h"
 #include "QtWindows.h"
 #include "RealProgram.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -209,6 +212,41 @@ TEST_F(RealWindows, LabelsTakeTheSizeOfTheirText)
     windows.setText(Label2, QStringLiteral("123,4"));
     EXPECT_EQ(clock->pos(), corner);
     EXPECT_GE(clock->width(), clock->fontMetrics().horizontalAdvance(QStringLiteral("123,4")));
+}
+
+// Work put off until the first frame runs once a window has painted, and only once.
+TEST_F(RealWindows, WorkPutOffRunsOnceAWindowHasPainted)
+{
+    int runs = 0;
+    windows.afterFirstFrame([&runs] { ++runs; });
+    EXPECT_EQ(runs, 0) << "run before any frame";
+    for (int frame = 0; frame < 2; ++frame) {
+        // One pass of the event loop paints the frame, the next runs what the frame put off.
+        windows.window(FormId::Form1)->repaint();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(runs, 1) << "after frame " << frame;
+    }
+}
+
+// The windows' icon has every picture the package installs up to 128 px, the sizes frames and
+// task bars draw, wherever the program runs from.
+TEST(ProgramIcon, HasTheInstalledPicturesUpTo128Pixels)
+{
+    const QIcon icon = ProgramIcon();
+    int sizes = 0;
+    QDirIterator files(QStringLiteral(PALTSEBEG_ICONS), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const auto format = QImage::Format_ARGB32_Premultiplied;
+        const QImage installed = QImage(files.next()).convertToFormat(format);
+        if (installed.width() > 128)
+            continue;
+        EXPECT_EQ(icon.pixmap(installed.size()).toImage().convertToFormat(format), installed)
+            << files.filePath().toStdString();
+        ++sizes;
+    }
+    EXPECT_GE(sizes, 1);
 }
 
 TEST(ProgramTitle, IsTheFileNameWithoutExtensionCapitalisedOnce)
