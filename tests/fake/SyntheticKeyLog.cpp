@@ -7,12 +7,9 @@
 
 #include <stdexcept>
 
-KeyLogRecord SyntheticKeyLog::exercise(int index) const
+KeyLogRecord SyntheticKeyLog::exercise(qint64 at, int index) const
 {
-    const qint64 span = first.msecsTo(last);
-    const QDateTime at = first.addMSecs(exercises > 1 ? span * index / (exercises - 1) : 0);
-    const QDateTime second = at.addMSecs(-at.time().msec());
-    KeyLogRecord record{second.toMSecsSinceEpoch(), second.offsetFromUtc(), mode};
+    KeyLogRecord record{at - at % 1000, first.offsetFromUtc(), mode};
     for (int i = 0; i < ExerciseLength; ++i) {
         const qint64 press = qint64(index) * ExerciseLength + i;
         const char16_t shown = characters[std::size_t(press % qint64(characters.size()))];
@@ -26,8 +23,12 @@ void SyntheticKeyLog::appendTo(const QString& path) const
     QFile file(path);
     if (!file.open(QIODevice::Append))
         throw std::runtime_error("cannot write the key log");
+    // On the epoch's milliseconds: local time would ask the time zone for every exercise.
+    const qint64 start = first.toMSecsSinceEpoch();
+    const qint64 span = first.msecsTo(last);
     for (int i = 0; i < exercises; ++i) {
-        if (file.write(KeyLogLine::Compose(exercise(i))) < 0)
+        const qint64 at = start + (exercises > 1 ? span * i / (exercises - 1) : 0);
+        if (file.write(KeyLogLine::Compose(exercise(at, i))) < 0)
             throw std::runtime_error("cannot write the key log");
     }
 }

@@ -21,7 +21,9 @@ struct SyntheticKeyLog {
     std::u16string_view characters;
     std::function<quint32(QChar shown, qint64 press)> milliseconds;
 
-    KeyLogRecord exercise(int index) const;
     // Appends every exercise's line; throws std::runtime_error when the file cannot be written.
     void appendTo(const QString& path) const;
+
+private:
+    KeyLogRecord exercise(qint64 at, int index) const;
 };
