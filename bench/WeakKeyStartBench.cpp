@@ -18,7 +18,7 @@ const QString& YearOfExercises()
     static QTemporaryDir directory;
     static const QString path = [] {
         const QString file = directory.filePath(QStringLiteral("Klavishi.jsonl"));
-        static const std::u16string everything =
+        const std::u16string everything =
             std::u16string(CharSets::Lat) + std::u16string(CharSets::Rus) + std::u16string(CharSets::Special);
         const QDateTime now = TestProgram().now;
         SyntheticKeyLog{now.addDays(-365), now.addSecs(-60), 100000, ExerciseMode::Mixed, everything,

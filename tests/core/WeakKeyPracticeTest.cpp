@@ -26,17 +26,7 @@ KeyHalf Rus(char16_t name)
     return *KeyHalf::Named(QChar(name), Layout::Russian);
 }
 
-// The Russian letters, ё and the five keys to be slow, the slowest first: each exercise shows
-// fifteen of them in turn, so every key has presses enough to be graded.
 constexpr std::u16string_view SlowFirst = u"жэъхю";
-constexpr std::u16string_view RussianTurn = u"йцукенгшщзхъфывапролджэячсмитьбюё" u"жэъхюжэъхюжэъхю";
-
-// Ms of a press: the keys of SlowFirst from 1900 ms down by 100, the others 300.
-quint32 SlowKeys(QChar shown, qint64)
-{
-    const std::size_t slow = SlowFirst.find(shown.unicode());
-    return slow == std::u16string_view::npos ? 300 : quint32(1900 - 100 * slow);
-}
 
 struct PracticeProgram : TestProgram {
     explicit PracticeProgram(std::vector<KeyHalf> chosen = {})
@@ -46,11 +36,15 @@ struct PracticeProgram : TestProgram {
     }
 
     // Russian exercises with the slow keys, from `fromDays` to `toDays` days before now.
-    void logSlowKeys(int exercises, qint64 fromDays, qint64 toDays, std::u16string_view turn = RussianTurn) const
+    void logSlowKeys(int exercises, qint64 fromDays, qint64 toDays) const
     {
-        SyntheticKeyLog{now.addSecs(-fromDays * Day), now.addSecs(-toDays * Day), exercises, ExerciseMode::Russian,
-                        turn, SlowKeys}
-            .appendTo(keyLogPath());
+        slowKeys(exercises, fromDays, toDays).appendTo(keyLogPath());
+    }
+
+    SyntheticKeyLog slowKeys(int exercises, qint64 fromDays, qint64 toDays) const
+    {
+        return SyntheticKeyLog::RussianWithSlowKeys(std::u16string(SlowFirst), now.addSecs(-fromDays * Day),
+                                                    now.addSecs(-toDays * Day), exercises);
     }
 
     // Exercises of «ф» and «ы» alone, far slower than the slow keys.
@@ -205,7 +199,9 @@ TEST(WeakKeyPractice, KeysNeverPressedComeBeforeTheSlowest)
 {
     PracticeProgram t;
     // Every key but «ё» and «б» is graded.
-    t.logSlowKeys(200, 20, 1, u"йцукенгшщзхъфывапролджэячсмитью" u"жэъхюжэъхю");
+    SyntheticKeyLog log = t.slowKeys(200, 20, 1);
+    log.characters = u"йцукенгшщзхъфывапролджэячсмитью" u"жэъхюжэъхю";
+    log.appendTo(t.keyLogPath());
     t.create();
     t.start(RadioButton2);
     EXPECT_EQ(t.text(Form2).left(t.text(Form2).indexOf(u'ж')).count(u'«'), 3) << t.text(Form2).toStdString();

@@ -1,11 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SyntheticKeyLog.h"
 
+#include "CharSets.h"
 #include "KeyLogLine.h"
 
 #include <QFile>
 
 #include <stdexcept>
+
+SyntheticKeyLog SyntheticKeyLog::RussianWithSlowKeys(const std::u16string& slowFirst, QDateTime first, QDateTime last,
+                                                     int exercises)
+{
+    // The small letters and ё: one character of each key.
+    std::u16string turn = std::u16string(CharSets::Rus.substr(0, 32)) + u'ё';
+    for (int i = 0; i < 6; ++i)
+        turn += slowFirst;
+    return {std::move(first), std::move(last), exercises, ExerciseMode::Russian, turn,
+            [slowFirst](QChar shown, qint64) {
+                const std::size_t slow = slowFirst.find(shown.unicode());
+                return slow == std::u16string::npos ? quint32(300) : quint32(1900 - 100 * slow);
+            }};
+}
 
 KeyLogRecord SyntheticKeyLog::exercise(qint64 at, int index) const
 {
