@@ -6,11 +6,26 @@
 #include "QtWindows.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <variant>
+
 int main(int argc, char* argv[])
 {
+    // A command line the trainer cannot follow is refused before anything is shown.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    std::variant<TrainerOptions, OptionsRefusal> parsed = ParseTrainerOptions(arguments);
+    if (const auto* refusal = std::get_if<OptionsRefusal>(&parsed)) {
+        const QString line = RefusalLine(*refusal, QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        return 2;
+    }
+
     // The windows are small: their pixels go to the X server in the request itself, which costs
     // less than the round trip that a shared-memory image needs on every repaint.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
@@ -27,7 +42,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtWindows windows;
-    Program trainer(windows, {});
+    Program trainer(windows, {.options = std::get<TrainerOptions>(std::move(parsed))});
     windows.setRoute([&trainer](ControlRef control, FormEvent event, QChar key) { trainer.handle(control, event, key); });
 
     // The start window's creation handler runs before the exercise window exists; a box it shows

@@ -44,4 +44,10 @@ inline constexpr ControlRef Label5{FormId::Form2, "Label5"};
 inline constexpr ControlRef Label6{FormId::Form2, "Label6"};
 inline constexpr ControlRef Bevel3{FormId::Form2, "Bevel3"};
 inline constexpr ControlRef Timer1{FormId::Form2, "Timer1"};
+
+// What the numbered labels hold.
+inline constexpr ControlRef ClockLabel = Label2;
+inline constexpr ControlRef AverageLabel = Label5;
+inline constexpr ControlRef RemainingLabel = Label8;
+inline constexpr ControlRef ErrorsLabel = Label10;
 }  // namespace Form2Controls

@@ -36,9 +36,11 @@ static_assert(CharSets::Rus.size() == std::tuple_size_v<decltype(TrainerState::R
 static_assert(CharSets::Lat.size() == std::tuple_size_v<decltype(TrainerState::LatChars)>);
 static_assert(CharSets::Special.size() == std::tuple_size_v<decltype(TrainerState::SpecChars)>);
 
-TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams)
+TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams, TrainerOptions options)
     : state_(state), ops_(ops), seams_(std::move(seams)), numbers_(seams_.locale)
 {
+    if (options.weakKeys)
+        practice_.emplace(std::move(options.chosenKeys));
     if (!seams_.freshSeed)
         seams_.freshSeed = systemSeed;
     if (!seams_.now)
@@ -68,46 +70,41 @@ void TrainerCore::StartExercise()
     state_.Grade = 0;
     ops_.hideForm(FormId::Form1);
     ops_.showForm(FormId::Form2);
-    ops_.setText(Label8, QString::number(ExerciseLength));
-    ops_.setText(Label10, QStringLiteral("0"));
-    ops_.setText(Label5, numbers_.zeroTenths());
+    ops_.setText(RemainingLabel, QString::number(ExerciseLength));
+    ops_.setText(ErrorsLabel, QStringLiteral("0"));
+    ops_.setText(AverageLabel, numbers_.zeroTenths());
     ops_.setText(Edit1, QString());
     presses_.start();
-    GenerateExercise();
+    if (practice_)
+        GenerateWeakKeyExercise();
+    else
+        GenerateExercise();
     ShowNextChar();
     // After an abandoned exercise the clock is still running and keeps its rhythm.
     ops_.setTimerEnabled(Timer1, true);
 }
 
-QChar TrainerCore::drawFrom(std::u16string_view set)
-{
-    std::uniform_int_distribution<std::size_t> index(0, set.size() - 1);
-    return QChar(set[index(random_)]);
-}
-
 void TrainerCore::GenerateExercise()
 {
-    using namespace Form1Controls;
-    static constexpr std::array<std::u16string_view, 3> mixedSets{CharSets::Lat, CharSets::Rus, CharSets::Special};
     random_.seed(seams_.freshSeed());
-    for (QChar& character : state_.Exercise) {
-        if (ops_.isChecked(RadioButton1))
-            character = drawFrom(CharSets::Lat);
-        if (ops_.isChecked(RadioButton2))
-            character = drawFrom(CharSets::Rus);
-        if (ops_.isChecked(RadioButton3))
-            character = drawFrom(CharSets::Special);
-        if (ops_.isChecked(RadioButton4)) {
-            std::uniform_int_distribution<std::size_t> set(0, mixedSets.size() - 1);
-            character = drawFrom(mixedSets[set(random_)]);
-        }
-    }
+    if (const std::optional<ExerciseMode> mode = checkedMode())
+        state_.Exercise = DrawModeExercise(ModeSets(*mode), random_);
+}
+
+void TrainerCore::GenerateWeakKeyExercise()
+{
+    random_.seed(seams_.freshSeed());
+    WeakKeyPractice::Exercise drawn =
+        practice_->draw(keyLogPath(), checkedMode().value_or(ExerciseMode::Latin), seams_.now(), random_);
+    state_.Exercise = drawn.characters;
+    focus_ = std::move(drawn.focus);
+    ops_.setText(Form2Controls::Form2, WeakKeyPractice::ExerciseWindowTitle(focus_));
 }
 
 void TrainerCore::ShowNextChar()
 {
     using namespace Form2Controls;
-    state_.Remaining = TextToInt(ops_.text(Label8));
+    state_.Remaining = TextToInt(ops_.text(RemainingLabel));
     if (state_.Remaining < 1 || state_.Remaining > ExerciseLength)
         throw std::out_of_range("Range check error");
     ops_.setText(Edit1, QString(state_.Exercise[state_.Remaining - 1]));
@@ -118,8 +115,8 @@ void TrainerCore::ShowNextChar()
 QString TrainerCore::resultMessage() const
 {
     using namespace Form2Controls;
-    const QString average = ops_.text(Label5);
-    const QString errors = ops_.text(Label10);
+    const QString average = ops_.text(AverageLabel);
+    const QString errors = ops_.text(ErrorsLabel);
     if (!ops_.isChecked(Form1Controls::RadioButton4)) {
         return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
                + QStringLiteral("Допущенно ошибок: ") + errors;
@@ -158,20 +155,29 @@ void TrainerCore::appendResultsRecord(const QDateTime& when)
     if (state_.AverageTime == 0)
         state_.Grade = 0;
     ResultsLog(state_.DataDir + QStringLiteral("Rezyltat.txt"))
-        .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), ops_.text(Label5),
-                                        TextToInt(ops_.text(Label10)), state_.Grade));
+        .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), ops_.text(AverageLabel),
+                                        TextToInt(ops_.text(ErrorsLabel)), state_.Grade));
 }
 
-ExerciseMode TrainerCore::checkedMode() const
+std::optional<ExerciseMode> TrainerCore::checkedMode() const
 {
     using namespace Form1Controls;
-    if (ops_.isChecked(RadioButton2))
-        return ExerciseMode::Russian;
-    if (ops_.isChecked(RadioButton3))
-        return ExerciseMode::Special;
-    if (ops_.isChecked(RadioButton4))
-        return ExerciseMode::Mixed;
-    return ExerciseMode::Latin;
+    static constexpr std::array<std::pair<ControlRef, ExerciseMode>, 4> modeButtons{{
+        {RadioButton1, ExerciseMode::Latin},
+        {RadioButton2, ExerciseMode::Russian},
+        {RadioButton3, ExerciseMode::Special},
+        {RadioButton4, ExerciseMode::Mixed},
+    }};
+    for (const auto& [button, mode] : modeButtons) {
+        if (ops_.isChecked(button))
+            return mode;
+    }
+    return std::nullopt;
+}
+
+QString TrainerCore::keyLogPath() const
+{
+    return state_.DataDir + QStringLiteral("Klavishi.jsonl");
 }
 
 void TrainerCore::appendKeyLogLine(const QDateTime& when) const
@@ -179,6 +185,10 @@ void TrainerCore::appendKeyLogLine(const QDateTime& when) const
     if (!presses_.complete())
         return;
     const QDateTime second = when.addMSecs(-when.time().msec());
-    KeyLog(state_.DataDir + QStringLiteral("Klavishi.jsonl"))
-        .append({second.toMSecsSinceEpoch(), second.offsetFromUtc(), checkedMode(), false, {}, presses_.presses()});
+    QStringList focus;
+    for (const KeyHalf half : focus_)
+        focus.append(half.name());
+    KeyLog(keyLogPath()).append({second.toMSecsSinceEpoch(), second.offsetFromUtc(),
+                                 checkedMode().value_or(ExerciseMode::Latin), practice_.has_value(), focus,
+                                 presses_.presses()});
 }

@@ -2,15 +2,18 @@
 #pragma once
 
 #include "ExercisePresses.h"
+#include "ModeDraw.h"
 #include "NumberTexts.h"
+#include "TrainerOptions.h"
 #include "TrainerState.h"
+#include "WeakKeyPractice.h"
 #include "WindowOps.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 #include <functional>
-#include <random>
+#include <optional>
 
 // Where the engine gets what changes from run to run; tests replace each with a fixed one.
 struct TrainerSeams {
@@ -27,7 +30,7 @@ struct TrainerSeams {
 // through WindowOps, on the one TrainerState.
 class TrainerCore {
 public:
-    TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams);
+    TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams, TrainerOptions options = {});
 
     void FillCharSets();
     void StartExercise();
@@ -36,22 +39,30 @@ public:
     void FinishExercise();
     // Notes a key press on the character on display, for the key log.
     void recordKeyPress(QChar typed);
+    // Whether the trainer runs the weak-key practice.
+    bool practising() const { return practice_.has_value(); }
 
     TrainerState& state() { return state_; }
     WindowOps& ops() { return ops_; }
     const NumberTexts& numbers() const { return numbers_; }
 
 private:
-    QChar drawFrom(std::u16string_view set);
+    // The practice's draw in place of GenerateExercise, with the exercise window's title.
+    void GenerateWeakKeyExercise();
     QString resultMessage() const;
     void appendResultsRecord(const QDateTime& when);
     void appendKeyLogLine(const QDateTime& when) const;
-    ExerciseMode checkedMode() const;
+    QString keyLogPath() const;
+    // None before a mode is chosen.
+    std::optional<ExerciseMode> checkedMode() const;
 
     TrainerState& state_;
     WindowOps& ops_;
     TrainerSeams seams_;
     NumberTexts numbers_;
-    std::mt19937_64 random_;
+    ExerciseRandom random_;
     ExercisePresses presses_;
+    std::optional<WeakKeyPractice> practice_;
+    // The running exercise's focus keys in the practice.
+    std::vector<KeyHalf> focus_;
 };

@@ -279,9 +279,12 @@ void QtWindows::focusForm(FormId form)
     target->setFocus(Qt::OtherFocusReason);
 }
 
+// A window's own text is its title.
 QString QtWindows::text(ControlRef control) const
 {
     QObject* object = find(control);
+    if (windows_.at(control.form) == object)
+        return as<QWidget>(object)->windowTitle();
     if (auto* label = qobject_cast<QLabel*>(object))
         return label->text();
     if (auto* edit = qobject_cast<QLineEdit*>(object))
@@ -297,7 +300,9 @@ QString QtWindows::text(ControlRef control) const
 void QtWindows::setText(ControlRef control, const QString& text)
 {
     QObject* object = find(control);
-    if (auto* label = qobject_cast<QLabel*>(object)) {
+    if (windows_.at(control.form) == object) {
+        as<QWidget>(object)->setWindowTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
         label->setText(text);
         label->adjustSize();
     } else if (auto* edit = qobject_cast<QLineEdit*>(object)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "Layout.h"
+#include "WindowCaptions.h"
 
 #include <array>
 
@@ -41,7 +42,7 @@ constexpr std::array controls{
 };
 
 constexpr FormSpec form{.form = Form1,
-                        .caption = "Обучающая программа",
+                        .caption = StartWindowCaption,
                         .clientWidth = 364,
                         .clientHeight = 224,
                         .font = sansSerif,

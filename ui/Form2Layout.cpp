@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "Layout.h"
+#include "WindowCaptions.h"
 
 #include <array>
 
@@ -59,7 +60,7 @@ constexpr std::array controls{
 };
 
 constexpr FormSpec form{.form = Form2,
-                        .caption = "Пальцебег V2.2",
+                        .caption = ExerciseWindowCaption,
                         .clientWidth = 521,
                         .clientHeight = 292,
                         .font = timesNewRoman,

@@ -4,7 +4,7 @@
 #include <exception>
 
 Program::Program(WindowOps& ops, Environment environment)
-    : core(state, ops, std::move(environment.seams)),
+    : core(state, ops, std::move(environment.seams), std::move(environment.options)),
       Form1(core, std::move(environment.currentDirectory)),
       Form2(core),
       ops_(ops)

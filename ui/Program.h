@@ -14,6 +14,7 @@ public:
     struct Environment {
         TrainerSeams seams;
         std::function<QString()> currentDirectory = [] { return QDir::currentPath(); };
+        TrainerOptions options;
     };
 
     Program(WindowOps& ops, Environment environment);

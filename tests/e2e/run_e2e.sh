@@ -9,18 +9,13 @@ program=$1
 assets=$2
 shots=${3:-}
 
+source "$(dirname "$0")/../xvfb.sh"
+source "$(dirname "$0")/windows.sh"
 workdir=$(mktemp -d)
-display=""
-cleanup() {
-    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+trap 'stop_programs; rm -rf "$workdir"' EXIT
 
 fail() { echo "end-to-end: $*" >&2; exit 1; }
 
-source "$(dirname "$0")/../xvfb.sh"
 start_xvfb || fail "Xvfb did not start"
 
 cp "$assets/Cool.avi" "$assets/help.txt" "$workdir/" 2>/dev/null || true
@@ -28,18 +23,6 @@ cp "$assets/Cool.avi" "$assets/help.txt" "$workdir/" 2>/dev/null || true
 (cd "$workdir" && LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 exec "$program" 2>/dev/null) &
 app_pid=$!
 
-visible_window() {  # title; prints the id of the visible window with exactly that title
-    local id
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-wait_window() {  # title; waits up to 20 s for it, prints its id
-    local _
-    for _ in $(seq 200); do visible_window "$1" && return 0; sleep 0.1; done
-    return 1
-}
 has_icon() {  # window id: whether it carries an icon of its own for task bars, waiting up to 5 s
     local _
     for _ in $(seq 50); do
@@ -47,10 +30,6 @@ has_icon() {  # window id: whether it carries an icon of its own for task bars, 
         sleep 0.1
     done
     return 1
-}
-shot() {  # name [title]: the window with that title, or the whole screen
-    [ -n "$shots" ] || return 0
-    if [ $# -gt 1 ]; then import -window "$(visible_window "$2")" "$shots/$1.png"; else import -window root "$shots/$1.png"; fi
 }
 
 start=$(wait_window 'Обучающая программа') || fail "no start window"

@@ -10,6 +10,8 @@ FakeWindows::FakeWindows()
     for (const FormSpec* form : {&Form1Layout(), &Form2Layout()}) {
         formVisible_[form->form.form] = form->visibleAtStart;
         focusRequests_[form->form.form] = 0;
+        // A window's own text is its title.
+        controls_[{form->form.form, std::string(form->form.name)}].text = QString::fromUtf8(form->caption);
         for (const ControlSpec& row : form->controls) {
             Control& c = controls_[{row.ref.form, std::string(row.ref.name)}];
             c.row = &row;
@@ -46,14 +48,14 @@ void FakeWindows::send(ControlRef control, FormEvent event, QChar key)
 void FakeWindows::click(ControlRef ref)
 {
     Control& clicked = at(ref);
-    if (clicked.row->kind != ControlKind::RadioButton) {
+    if (!clicked.row || clicked.row->kind != ControlKind::RadioButton) {
         send(ref, FormEvent::Click);
         return;
     }
     if (clicked.checked)
         return;
     for (auto& [key, other] : controls_) {
-        if (key.first == ref.form && other.row->kind == ControlKind::RadioButton
+        if (key.first == ref.form && other.row && other.row->kind == ControlKind::RadioButton
             && other.row->parent == clicked.row->parent)
             other.checked = false;
     }

@@ -17,7 +17,7 @@
 class FakeWindows : public WindowOps {
 public:
     struct Control {
-        const ControlSpec* row = nullptr;
+        const ControlSpec* row = nullptr;  // none for a window itself
         QString text;
         bool visible = true;
         bool enabled = true;

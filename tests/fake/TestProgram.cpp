@@ -6,12 +6,13 @@
 
 #include <QFile>
 
-TestProgram::TestProgram(quint64 seedValue, QLocale locale)
+TestProgram::TestProgram(quint64 seedValue, QLocale locale, TrainerOptions options)
     : seed(seedValue),
       now(QDate(2024, 12, 14), QTime(10, 47, 3)),
       program(windows, Program::Environment{
                            TrainerSeams{locale, [this] { return seed; }, [this] { return now; }, [this] { return steady; }},
                            [this] { return directory.path(); },
+                           std::move(options),
                        })
 {
     windows.route = [this](ControlRef control, FormEvent event, QChar key) { program.handle(control, event, key); };

@@ -9,7 +9,8 @@
 // The whole program on fake windows, with Russian number formats, a fixed seed, a fixed wall clock
 // and a working directory of its own.
 struct TestProgram {
-    explicit TestProgram(quint64 seed = 20241214, QLocale locale = QLocale(QLocale::Russian, QLocale::Russia));
+    explicit TestProgram(quint64 seed = 20241214, QLocale locale = QLocale(QLocale::Russian, QLocale::Russia),
+                         TrainerOptions options = {});
 
     // Starts the program as the binary does: the start window's creation handler.
     void create();

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher, run as installed (by sh) with fake programs that record where they were started:
 # a fresh per-user folder is made and seeded, a learner's edited help.txt and results log survive,
-# the folder follows XDG_DATA_HOME, and --progress starts the progress window there instead;
-# --help and --version answer in the learner's language without starting anything, and any other
-# argument is refused and never reaches a program.
+# the folder follows XDG_DATA_HOME, --progress starts the progress window there instead, and
+# --weak-keys[=KEYS] reaches the trainer as given; --help and --version answer in the learner's
+# language without starting anything, and any other argument is refused and never reaches a program.
 # Usage: test_launcher.sh LAUNCHER VERSION_LINE
 set -euo pipefail
 launcher=$1
@@ -86,6 +86,18 @@ check "progress: launcher ran" run_launcher "$case" XDG_DATA_HOME="$case/data"
 check "progress: started in the per-user folder" started_in "$case" "$case/data/paltsebeg"
 check "progress: the progress window started without arguments" [ "$(tail -n +2 "$case/record")" = progress ]
 
+# --weak-keys, with or without keys: the trainer in the same folder, given the option as it stands.
+number=0
+for option in --weak-keys '--weak-keys=rжrэl;' '--weak-keys=what the trainer judges'; do
+    number=$((number + 1))
+    case=$scratch/weak-keys-$number
+    arguments=("$option")
+    check "$option: launcher ran" run_launcher "$case" XDG_DATA_HOME="$case/data"
+    check "$option: started in the per-user folder" started_in "$case" "$case/data/paltsebeg"
+    check "$option: the trainer started with the option alone" \
+        [ "$(tail -n +2 "$case/record")" = "$(printf 'trainer\n%s' "$option")" ]
+done
+
 # --help and --version: an answer on standard output, exit status 0, no program started and no
 # folder made.
 answers() {  # case name, locale variables..., --, launcher arguments...; keeps what the launcher says
@@ -118,7 +130,10 @@ answers help-russian-messages LANG=C LC_MESSAGES=ru_RU.UTF-8 -- --help
 answers help-all-english LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8 -- --help
 for case in help-english help-russian help-russian-messages help-all-english; do
     check "$case: exit 0, nothing started" answered "$case" 0
-    check "$case: the usage line" said "$case" ': paltsebeg \[--progress | --help | --version\]$'
+    check "$case: the usage line" said "$case" ': paltsebeg \[--progress | --weak-keys\[=[^]]*\] | --help | --version\]$'
+    check "$case: the weak-key practice told of" said "$case" '^  --weak-keys  '
+    check "$case: its keys told of, with an example" said "$case" '^  --weak-keys=[^ ]*  '
+    check "$case: an example of the keys" said "$case" " --weak-keys='rжrэl;' "
     check "$case: nothing on standard error" quiet_on_stderr "$case"
 done
 check "help in English" said help-english '^Usage: '
@@ -134,7 +149,10 @@ answers not-an-option LANG=C -- lesson.txt
 answers empty LANG=C -- ''
 answers progress-and-more LANG=C -- --progress 'two words'
 answers two-options LANG=C -- --help --version
-for case in unknown-english unknown-russian not-an-option empty progress-and-more two-options; do
+answers weak-keys-and-more LANG=C -- --weak-keys rж
+answers weak-keys-misspelt LANG=C -- --weak-keysrж
+for case in unknown-english unknown-russian not-an-option empty progress-and-more two-options weak-keys-and-more \
+    weak-keys-misspelt; do
     check "$case: exit 2, nothing started" answered "$case" 2
     check "$case: one line on standard error only" one_line_on_stderr_only "$case"
 done

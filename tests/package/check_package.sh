@@ -88,9 +88,13 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/m
 grep -qx 'Exec=paltsebeg' "$applications/$id.desktop" || fail "desktop entry runs something else"
 grep -qx 'Name=Пальцебег: прогресс' "$applications/$id.Progress.desktop" || fail "the progress entry has another name"
 grep -qx 'Exec=paltsebeg --progress' "$applications/$id.Progress.desktop" || fail "the progress entry runs something else"
-# The main entry's action: its only other Exec line.
-[ "$(sed -n '/^\[Desktop Action progress\]/,$p' "$applications/$id.desktop" | grep -E '^(Name|Exec)=')" = \
-    $'Name=Мой прогресс\nExec=paltsebeg --progress' ] || fail "the main entry has no action Мой прогресс"
+# The main entry's actions: their names and commands, each its own group's.
+action() { sed -n "/^\[Desktop Action $1\]/,/^\$/p" "$applications/$id.desktop" | grep -E '^(Name|Exec)='; }
+[ "$(action progress)" = $'Name=Мой прогресс\nExec=paltsebeg --progress' ] ||
+    fail "the main entry has no action Мой прогресс"
+[ "$(action weak-keys)" = $'Name=Слабые клавиши\nExec=paltsebeg --weak-keys' ] ||
+    fail "the main entry has no action Слабые клавиши"
+grep -qx 'Actions=progress;weak-keys;' "$applications/$id.desktop" || fail "the main entry lists other actions"
 grep -q 'Пальцебег: прогресс' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not tell of the progress window"
 for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$root/$icons/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||

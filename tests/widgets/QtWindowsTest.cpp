@@ -64,6 +64,17 @@ TEST_F(RealWindows, WindowsHaveTheirClientSizesAndFrames)
     EXPECT_FALSE(exercise->isVisible());
 }
 
+// The weak-key practice names itself in the titles.
+TEST_F(RealWindows, AWindowsOwnTextIsItsTitle)
+{
+    EXPECT_EQ(windows.text(Form1Controls::Form1), QStringLiteral("Обучающая программа"));
+    const QString title = QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ж», «э»");
+    windows.setText(Form2, title);
+    EXPECT_EQ(windows.window(FormId::Form2)->windowTitle(), title);
+    EXPECT_EQ(windows.text(Form2), title);
+    EXPECT_EQ(windows.window(FormId::Form1)->windowTitle(), QStringLiteral("Обучающая программа"));
+}
+
 TEST_F(RealWindows, TheHintMemoHoldsTheFocusAtStart)
 {
     EXPECT_EQ(QApplication::focusWidget(), w(Memo1));

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TrainerOptions.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString WeakKeys = QStringLiteral("--weak-keys");
+
+std::optional<Layout> LayoutLetter(QChar letter)
+{
+    if (letter == u'l')
+        return Layout::Latin;
+    if (letter == u'r')
+        return Layout::Russian;
+    return std::nullopt;
+}
+
+// Pairs of a layout letter and a key's name, each key once; none when anything else stands there.
+std::optional<std::vector<KeyHalf>> ChosenKeys(QStringView text)
+{
+    if (text.isEmpty() || text.size() % 2 || std::size_t(text.size() / 2) > TrainerOptions::MostChosenKeys)
+        return std::nullopt;
+    std::vector<KeyHalf> keys;
+    for (qsizetype i = 0; i < text.size(); i += 2) {
+        const std::optional<Layout> layout = LayoutLetter(text[i]);
+        const std::optional<KeyHalf> half = layout ? KeyHalf::Named(text[i + 1], *layout) : std::nullopt;
+        if (!half || std::ranges::count(keys, *half))
+            return std::nullopt;
+        keys.push_back(*half);
+    }
+    return keys;
+}
+
+OptionsRefusal BadKeys(const QString& keys)
+{
+    return {QStringLiteral("неверный список клавиш «%1»: нужно от одной до пяти разных клавиш, каждая — l или r "
+                           "и сама клавиша, например rжrэl;")
+                .arg(keys),
+            QStringLiteral("bad list of keys '%1': one to five different keys, each l or r and the key itself, "
+                           "such as rжrэl;")
+                .arg(keys)};
+}
+
+bool RussianMessages()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value.startsWith(QStringLiteral("ru"));
+    }
+    return false;
+}
+
+}  // namespace
+
+std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return TrainerOptions{};
+    if (arguments.size() > 1)
+        return OptionsRefusal{QStringLiteral("можно указать только один параметр"),
+                              QStringLiteral("one option at most")};
+    const QString& argument = arguments.front();
+    if (argument == WeakKeys)
+        return TrainerOptions{true, {}};
+    if (argument.startsWith(WeakKeys + u'=')) {
+        const QString keys = argument.sliced(WeakKeys.size() + 1);
+        if (std::optional<std::vector<KeyHalf>> chosen = ChosenKeys(keys))
+            return TrainerOptions{true, std::move(*chosen)};
+        return BadKeys(keys);
+    }
+    return OptionsRefusal{QStringLiteral("неизвестный параметр «%1»").arg(argument),
+                          QStringLiteral("unknown option '%1'").arg(argument)};
+}
+
+QString RefusalLine(const OptionsRefusal& refusal, const QString& program)
+{
+    return program + QStringLiteral(": ") + (RussianMessages() ? refusal.russian : refusal.english);
+}

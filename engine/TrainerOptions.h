@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "KeyHalf.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+// What the trainer's command line asks for. Without an argument the trainer starts as it always
+// has; --weak-keys starts the weak-key practice, and --weak-keys=KEYS the practice around up to
+// five keys of the learner's choice, each written as "l" (Latin layout) or "r" (Russian) followed
+// by the key's name: rжrэl;.
+struct TrainerOptions {
+    static constexpr std::size_t MostChosenKeys = 5;
+
+    bool weakKeys = false;
+    std::vector<KeyHalf> chosenKeys;
+};
+
+// Why a command line is refused, in either of the learner's languages.
+struct OptionsRefusal {
+    QString russian;
+    QString english;
+};
+
+// `arguments` are those after the program's name.
+std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringList& arguments);
+
+// The one line for standard error, "Paltsebeg: …": in Russian when the locale for messages (the
+// first of LC_ALL, LC_MESSAGES and LANG that is set and not empty) is a Russian one.
+QString RefusalLine(const OptionsRefusal& refusal, const QString& program);

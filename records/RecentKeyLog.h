@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "KeyLogRecord.h"
+
+#include <QString>
+
+#include <functional>
+
+// The key log's recent exercises, read back from the end of the file, which is in time order, in
+// pieces: a long log costs no more than the stretch asked for.
+namespace RecentKeyLog {
+
+// Calls `visit` with the record of every readable line from the last back to the first line
+// dated before `since` (milliseconds since the epoch), where it stops; unreadable lines are
+// skipped. Returns how many it visited; a log that cannot be read has none.
+int ReadBackTo(const QString& path, qint64 since, const std::function<void(const KeyLogRecord&)>& visit);
+
+}  // namespace RecentKeyLog

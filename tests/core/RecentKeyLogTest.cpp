@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeyLogLine.h"
+#include "RecentKeyLog.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint64 Now = 1'800'000'000'000;
+constexpr qint64 Minute = 60'000;
+
+// A line of the log: an exercise that many minutes before Now, or bytes that read as none.
+struct Line {
+    int minutesAgo = 0;
+    QByteArray unreadable;
+};
+
+Line Exercise(int minutesAgo)
+{
+    return {minutesAgo, {}};
+}
+
+Line Unreadable(QByteArray bytes)
+{
+    return {0, std::move(bytes)};
+}
+
+QByteArray Bytes(const Line& line)
+{
+    if (!line.unreadable.isNull())
+        return line.unreadable + '\n';
+    KeyLogRecord record{Now - line.minutesAgo * Minute, 3 * 3600, ExerciseMode::Russian};
+    record.keys.fill({u'ж', u'ж', quint32(line.minutesAgo)});
+    return KeyLogLine::Compose(record);
+}
+
+struct ReadCase {
+    const char* name;
+    std::vector<Line> lines;
+    int sinceMinutesAgo;
+    // The exercises visited, in the order visited.
+    std::vector<int> visited;
+    bool lastLineEndless = false;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ReadBack : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadBack, VisitsTheRecentLinesFromTheLast)
+{
+    const ReadCase& c = GetParam();
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("Klavishi.jsonl"));
+    QByteArray bytes;
+    for (const Line& line : c.lines)
+        bytes += Bytes(line);
+    if (c.lastLineEndless)
+        bytes.chop(1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    std::vector<int> visited;
+    const int count = RecentKeyLog::ReadBackTo(path, Now - c.sinceMinutesAgo * Minute, [&](const KeyLogRecord& r) {
+        visited.push_back(int((Now - r.at) / Minute));
+    });
+    EXPECT_EQ(visited, c.visited);
+    EXPECT_EQ(count, int(visited.size()));
+}
+
+// Lines one a minute, the last `count` minutes, oldest first: about 400 bytes each, so a long run
+// crosses the pieces the log is read in.
+std::vector<Line> Run(int count, std::vector<Line> before = {})
+{
+    for (int ago = count - 1; ago >= 0; --ago)
+        before.push_back(Exercise(ago));
+    return before;
+}
+
+std::vector<int> Minutes(int from, int to)
+{
+    std::vector<int> minutes;
+    for (int m = from; m <= to; ++m)
+        minutes.push_back(m);
+    return minutes;
+}
+
+const QByteArray TooLong = "{\"at\":\"" + QByteArray(KeyLogLine::MaxLength, 'x') + "\"}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadBack,
+    testing::Values(
+        ReadCase{"the line dated exactly `since` is read, the one before it stops the reading",
+                 {Exercise(5), Exercise(11), Exercise(10), Exercise(3)}, 10, {3, 10}},
+        ReadCase{"unreadable lines are skipped, not taken for old",
+                 {Exercise(4), Unreadable("{\"at\":"), Unreadable(""), Unreadable("[1,2]"), Exercise(1)}, 10, {1, 4}},
+        ReadCase{"a last line without its line feed", {Exercise(2), Exercise(1)}, 10, {1, 2}, true},
+        ReadCase{"the whole file when nothing is old", Run(3), 10, {0, 1, 2}},
+        ReadCase{"many pieces back to the first old line", Run(500, {Exercise(9999)}), 1000, Minutes(0, 499)},
+        ReadCase{"a long log stops early", Run(2000), 300, Minutes(0, 300)},
+        ReadCase{"a line too long to read spans pieces and is skipped",
+                 Run(300, {Exercise(700), Unreadable(TooLong), Exercise(600), Unreadable(TooLong + TooLong)}), 1000,
+                 [] {
+                     std::vector<int> m = Minutes(0, 299);
+                     m.push_back(600);
+                     m.push_back(700);
+                     return m;
+                 }()},
+        ReadCase{"a first line too long to read", Run(2, {Unreadable(TooLong)}), 10, {0, 1}},
+        ReadCase{"an empty log", {}, 10, {}}));
+
+TEST(ReadBack, AMissingLogHasNoExercises)
+{
+    QTemporaryDir directory;
+    int visited = 0;
+    EXPECT_EQ(RecentKeyLog::ReadBackTo(directory.filePath(QStringLiteral("none.jsonl")), 0,
+                                       [&](const KeyLogRecord&) { ++visited; }),
+              0);
+    EXPECT_EQ(visited, 0);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CharSets.h"
+#include "FormControls.h"
+#include "KeyLogLine.h"
+#include "SyntheticKeyLog.h"
+#include "TestProgram.h"
+#include "WeakKeyDrawing.h"
+#include "WeakKeyPractice.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using Form1Controls::RadioButton1;
+using Form1Controls::RadioButton2;
+using Form2Controls::Form2;
+
+constexpr qint64 Day = 24 * 3600;
+
+KeyHalf Rus(char16_t name)
+{
+    return *KeyHalf::Named(QChar(name), Layout::Russian);
+}
+
+constexpr std::u16string_view SlowFirst = u"жэъхю";
+
+struct PracticeProgram : TestProgram {
+    explicit PracticeProgram(std::vector<KeyHalf> chosen = {})
+        : TestProgram(20241214, QLocale(QLocale::Russian, QLocale::Russia), TrainerOptions{true, std::move(chosen)})
+    {
+        writeHelpFile(exampleLimits());
+    }
+
+    // Russian exercises with the slow keys, from `fromDays` to `toDays` days before now.
+    void logSlowKeys(int exercises, qint64 fromDays, qint64 toDays) const
+    {
+        slowKeys(exercises, fromDays, toDays).appendTo(keyLogPath());
+    }
+
+    SyntheticKeyLog slowKeys(int exercises, qint64 fromDays, qint64 toDays) const
+    {
+        return SyntheticKeyLog::RussianWithSlowKeys(std::u16string(SlowFirst), now.addSecs(-fromDays * Day),
+                                                    now.addSecs(-toDays * Day), exercises);
+    }
+
+    // Exercises of «ф» and «ы» alone, far slower than the slow keys.
+    void logSlowerStill(qint64 fromDays, qint64 toDays) const
+    {
+        SyntheticKeyLog{now.addSecs(-fromDays * Day), now.addSecs(-toDays * Day), 50, ExerciseMode::Russian, u"фы",
+                        [](QChar, qint64) { return quint32(4000); }}
+            .appendTo(keyLogPath());
+    }
+
+    void appendRaw(const QByteArray& bytes) const
+    {
+        QFile file(keyLogPath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(bytes);
+    }
+
+    // Types the exercise through and returns the key log's line for it.
+    KeyLogRecord typeThrough()
+    {
+        for (int i = 0; i < ExerciseLength; ++i)
+            typeShown();
+        const QList<QByteArray> lines = keyLog().trimmed().split('\n');
+        const std::optional<KeyLogRecord> record = KeyLogLine::Parse(lines.last());
+        EXPECT_TRUE(record);
+        return record.value_or(KeyLogRecord{});
+    }
+
+    int charactersOf(std::span<const KeyHalf> keys) const
+    {
+        return int(std::ranges::count_if(program.state.Exercise,
+                                         [&](QChar c) { return std::ranges::count(keys, *KeyHalf::Of(c)) > 0; }));
+    }
+};
+
+const std::vector<KeyHalf> Slowest{Rus(u'ж'), Rus(u'э'), Rus(u'ъ'), Rus(u'х'), Rus(u'ю')};
+const QString SlowestTitle = QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ж», «э», «ъ», «х», «ю»");
+
+TEST(WeakKeyPractice, TheTitlesTheKeyLogAndTheDrawFollowTheSlowestKeys)
+{
+    PracticeProgram t;
+    t.logSlowKeys(200, 20, 1);
+    t.create();
+    EXPECT_EQ(t.text(Form1Controls::Form1), QStringLiteral("Обучающая программа — слабые клавиши"));
+    t.start(RadioButton2);
+    EXPECT_EQ(t.text(Form2), SlowestTitle);
+    EXPECT_GE(t.charactersOf(Slowest), WeakKeyDrawing::FocusPositions);
+
+    const KeyLogRecord line = t.typeThrough();
+    EXPECT_EQ(line.mode, ExerciseMode::Russian);
+    EXPECT_TRUE(line.weak);
+    EXPECT_EQ(line.focus, QStringList({QStringLiteral("ж"), QStringLiteral("э"), QStringLiteral("ъ"),
+                                       QStringLiteral("х"), QStringLiteral("ю")}));
+    EXPECT_TRUE(t.keyLog().trimmed().split('\n').last().contains(R"("focus":["ж","э","ъ","х","ю"],)"));
+    EXPECT_TRUE(t.keyLog().trimmed().split('\n').last().contains(R"("mode":"rus+weak")"));
+    // The rest of both windows is as ever.
+    EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
+    EXPECT_EQ(t.text(Form1Controls::Form1), QStringLiteral("Обучающая программа — слабые клавиши"));
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_TRUE(t.windows.messages[0].startsWith(QStringLiteral("Средняя скорость на один символ: ")));
+}
+
+TEST(WeakKeyPractice, ThePlainTrainerKeepsItsTitlesAndItsLines)
+{
+    TestProgram t;
+    t.writeHelpFile(TestProgram::exampleLimits());
+    t.create();
+    EXPECT_EQ(t.text(Form1Controls::Form1), QStringLiteral("Обучающая программа"));
+    t.exercise(RadioButton2, 10, 0);
+    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2"));
+    EXPECT_FALSE(t.keyLog().contains("weak"));
+    EXPECT_FALSE(t.keyLog().contains("focus"));
+}
+
+// Without a key log the first exercise is the trainer's own; its line is the log's first, so the
+// next START finds every key unexplored and picks five of them.
+TEST(WeakKeyPractice, WithoutAKeyLogTheExerciseIsTheTrainersOwn)
+{
+    PracticeProgram t;
+    TestProgram plain;
+    t.create();
+    plain.create();
+    t.start(RadioButton2);
+    plain.start(RadioButton2);
+    EXPECT_EQ(t.program.state.Exercise, plain.program.state.Exercise);
+    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — слабые клавиши"));
+    const KeyLogRecord line = t.typeThrough();
+    EXPECT_TRUE(line.weak);
+    EXPECT_TRUE(line.focus.isEmpty());
+    EXPECT_TRUE(t.keyLog().contains(R"("focus":[],)"));
+
+    t.windows.click(Form1Controls::SpeedButton1);
+    EXPECT_EQ(t.text(Form2).count(u'«'), 5) << t.text(Form2).toStdString();
+    EXPECT_EQ(t.typeThrough().focus.size(), 5);
+}
+
+// Only the key log's last 30 × 24 hours count, to the second.
+struct PeriodCase {
+    qint64 secondsAgo;
+    bool counts;
+};
+
+void PrintTo(const PeriodCase& c, std::ostream* out)
+{
+    *out << c.secondsAgo << " s ago";
+}
+
+class Period : public testing::TestWithParam<PeriodCase> {};
+
+TEST_P(Period, EndsThirtyDaysBeforeStart)
+{
+    PracticeProgram t;
+    KeyLogRecord record{t.now.addSecs(-GetParam().secondsAgo).toMSecsSinceEpoch(), t.now.offsetFromUtc(),
+                        ExerciseMode::Latin};
+    record.keys.fill({u'q', u'q', 400});
+    t.appendRaw(KeyLogLine::Compose(record));
+    t.create();
+    t.start(RadioButton2);
+    EXPECT_EQ(t.text(Form2).count(u'«'), GetParam().counts ? 5 : 0) << t.text(Form2).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Period,
+                         testing::Values(PeriodCase{0, true}, PeriodCase{30 * Day, true},
+                                         PeriodCase{30 * Day + 1, false}, PeriodCase{400 * Day, false}));
+
+TEST(WeakKeyPractice, OlderExercisesAndUnreadableLinesCountForNothing)
+{
+    PracticeProgram t;
+    // Long ago «ф» and «ы» were the slowest: too old to count.
+    t.logSlowerStill(60, 31);
+    t.logSlowKeys(100, 20, 10);
+    t.appendRaw("{\"at\":\"2024-12-14T10:00:00+03:00\",\"keys\":[]}\nnot a line\n\n");
+    t.logSlowKeys(100, 9, 1);
+    t.create();
+    t.start(RadioButton2);
+    EXPECT_EQ(t.text(Form2), SlowestTitle);
+}
+
+// The log is in time order: reading back, the first old line ends the period, whatever lies above.
+TEST(WeakKeyPractice, TheFirstOldLineEndsThePeriod)
+{
+    PracticeProgram t;
+    t.logSlowerStill(5, 5);
+    t.logSlowKeys(1, 40, 40);
+    t.logSlowKeys(200, 20, 1);
+    t.create();
+    t.start(RadioButton2);
+    EXPECT_EQ(t.text(Form2), SlowestTitle);
+}
+
+TEST(WeakKeyPractice, KeysNeverPressedComeBeforeTheSlowest)
+{
+    PracticeProgram t;
+    // Every key but «ё» and «б» is graded.
+    SyntheticKeyLog log = t.slowKeys(200, 20, 1);
+    log.characters = u"йцукенгшщзхъфывапролджэячсмитью" u"жэъхюжэъхю";
+    log.appendTo(t.keyLogPath());
+    t.create();
+    t.start(RadioButton2);
+    EXPECT_EQ(t.text(Form2).left(t.text(Form2).indexOf(u'ж')).count(u'«'), 3) << t.text(Form2).toStdString();
+    EXPECT_TRUE(t.text(Form2).contains(QStringLiteral("«ё»")));
+    EXPECT_TRUE(t.text(Form2).contains(QStringLiteral("«б»")));
+    EXPECT_TRUE(t.text(Form2).endsWith(QStringLiteral("«ж», «э», «ъ»")));
+}
+
+TEST(WeakKeyPractice, ChosenKeysAreTheFocusLessThoseOutsideTheMode)
+{
+    PracticeProgram t({Rus(u'ъ'), *KeyHalf::Named(QChar(u';'), Layout::Latin), Rus(u'ж')});
+    t.logSlowKeys(200, 20, 1);
+    t.create();
+    for (int exercise = 0; exercise < 20; ++exercise) {
+        t.start(RadioButton2);
+        ASSERT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ъ», «ж»"));
+        ASSERT_GE(t.charactersOf(std::vector{Rus(u'ъ'), Rus(u'ж')}), WeakKeyDrawing::FocusPositions);
+        std::map<QChar, int> counts;
+        for (const QChar c : t.program.state.Exercise)
+            ASSERT_LE(++counts[c], WeakKeyDrawing::MostRepeats);
+        ASSERT_EQ(t.typeThrough().focus, QStringList({QStringLiteral("ъ"), QStringLiteral("ж")}));
+        t.seed += 1;
+    }
+    // None of them is a Latin letter: the key log's slowest Latin letters, of which it has none.
+    t.start(RadioButton1);
+    EXPECT_EQ(t.text(Form2).count(u'«'), 5);
+    EXPECT_FALSE(t.text(Form2).contains(QStringLiteral("«;»")));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The weak-key practice as a learner starts it, `paltsebeg --weak-keys`, in a real X server, over a
+# key log whose five slowest Russian keys are «ж», «э», «ъ», «х», «ю»: the start window's title
+# names the practice, twenty Russian exercises run through the real windows, each exercise window's
+# title names those keys, and a quarter of the characters shown at least belong to them.
+# Usage: run_weak_keys_e2e.sh LAUNCHER PROGRAM MAKE_SLOW_KEYS_LOG ASSETS_DIR [SCREENSHOT_DIR]
+set -euo pipefail
+# The launcher starts the program in another folder: the paths must hold from anywhere.
+launcher=$(realpath "$1")
+program=$(realpath "$2")
+make_log=$(realpath "$3")
+assets=$(realpath "$4")
+shots=${5:-}
+
+source "$(dirname "$0")/../xvfb.sh"
+source "$(dirname "$0")/windows.sh"
+scratch=$(mktemp -d)
+trap 'stop_programs; rm -rf "$scratch"' EXIT
+
+fail() { echo "weak keys end-to-end: $*" >&2; exit 1; }
+
+start_xvfb || fail "Xvfb did not start"
+
+slowest=жэъхю
+exercises=20
+workdir=$scratch/data/paltsebeg
+mkdir -p "$workdir"
+"$make_log" "$workdir/Klavishi.jsonl" "$slowest" || fail "no key log made"
+prepared=$(wc -l <"$workdir/Klavishi.jsonl")
+
+# The launcher seeds the folder from the tree's assets and starts the trainer there. Qt takes the
+# regional formats from these variables, whether or not the C library has the locale.
+env XDG_DATA_HOME="$scratch/data" PALTSEBEG_PROGRAM="$program" PALTSEBEG_DATA="$assets" LC_ALL=ru_RU.UTF-8 \
+    LANG=ru_RU.UTF-8 sh "$launcher" --weak-keys 2>/dev/null &
+app_pid=$!
+
+start=$(wait_window 'Обучающая программа — слабые клавиши') || fail "no start window titled for the practice"
+
+# The keys an exercise window's title names, one a line, sorted.
+named_keys() { grep -o '«[^»]*»' <<<"$1" | sort; }
+expected_keys=$(named_keys '«ж», «э», «ъ», «х», «ю»')
+
+# The Russian mode button once, then for each exercise START, in the start window's client
+# coordinates; fifteen keys, the result box closed with Enter.
+xdotool mousemove --window "$start" 60 96 click 1
+for exercise in $(seq "$exercises"); do
+    xdotool mousemove --window "$start" 284 184 click 1
+    window=$(wait_window 'Пальцебег V2.2 — слабые клавиши*') || fail "exercise $exercise: no exercise window"
+    title=$(xdotool getwindowname "$window")
+    if [ "$exercise" = 1 ]; then
+        [ "$title" = 'Пальцебег V2.2 — слабые клавиши: «ж», «э», «ъ», «х», «ю»' ] ||
+            fail "the first exercise window is titled '$title'"
+        shot weak-keys-exercise 'Пальцебег V2.2 — слабые клавиши*'
+    fi
+    [ "$(named_keys "$title")" = "$expected_keys" ] || fail "exercise $exercise: the window is titled '$title'"
+    xdotool windowfocus --sync "$window"
+    xdotool type 'qwertyuiopasdfg'
+    wait_window 'Paltsebeg' >/dev/null || fail "exercise $exercise: no result box"
+    xdotool key Return
+    wait_window 'Обучающая программа — слабые клавиши' >/dev/null || fail "exercise $exercise: start window not back"
+done
+kill -0 "$app_pid" || fail "the program ended"
+
+# The exercises' lines in the key log: the practice's, around those keys, and the share of the
+# characters shown that are those keys'.
+[ "$(wc -l <"$workdir/Klavishi.jsonl")" -eq $((prepared + exercises)) ] || fail "not one key-log line per exercise"
+share=$(tail -n "$exercises" "$workdir/Klavishi.jsonl" | python3 -c '
+import json, sys
+focus = sorted("жэъхю")
+shown = []
+for line in sys.stdin:
+    exercise = json.loads(line)
+    if exercise["mode"] != "rus+weak" or sorted(exercise["focus"]) != focus:
+        sys.exit("a line of another mode or focus: " + line)
+    shown += [press[0] for press in exercise["keys"]]
+print(sum(c.lower() in focus for c in shown) / len(shown))
+') || fail "the key log's new lines: $share"
+python3 -c "import sys; sys.exit(not $share >= 0.25)" || fail "only a share of $share of the characters shown are the slowest keys'"
+echo "weak keys end-to-end: $exercises exercises around «ж», «э», «ъ», «х», «ю»; their characters were $share of those shown"
