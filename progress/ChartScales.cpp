@@ -134,11 +134,11 @@ ChartScales::Values ChartScales::ValuesOf(double highest, double markerRoom, int
     markerRoom = std::clamp(markerRoom, 0.0, MostRoom);
     // The room below 0 and above the highest point is markerRoom of the whole length, top + room.
     const auto room = [markerRoom](double top) { return markerRoom * top / (1 - markerRoom); };
+    // The first tick above the highest point ends the axis; a step too fine to leave the room
+    // there gives way to the next coarser one, so the axis never runs a whole step past it.
     for (double step = 1;; step = NextStep(step)) {
-        double top = std::max(1.0, std::ceil(highest / step)) * step;
-        while (top - highest < room(top))
-            top += step;
-        if (top / step <= maxSteps)
+        const double top = (std::floor(highest / step) + 1) * step;
+        if (top - highest >= room(top) && top / step <= maxSteps)
             return {-room(top), top, step};
     }
 }

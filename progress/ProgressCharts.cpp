@@ -176,8 +176,9 @@ ProgressCharts::ProgressCharts(QWidget* parent)
     errorsView_->setMinimumHeight(160);
     layout->addWidget(speedView_, 3);
     layout->addWidget(errorsView_, 2);
+    // Queued: a range set while the chart lays itself out is overridden by that layout.
     for (const QChartView* view : {speedView_, errorsView_})
-        connect(view->chart(), &QChart::plotAreaChanged, this, &ProgressCharts::layOutAxes);
+        connect(view->chart(), &QChart::plotAreaChanged, this, &ProgressCharts::layOutAxes, Qt::QueuedConnection);
 }
 
 void ProgressCharts::draw(const ProgressPlot& plot)
