@@ -18,8 +18,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSplitter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -55,6 +56,17 @@ QLabel* Message(const QString& name, const QString& text)
     return label;
 }
 
+// A tab's page that fills its tab and scrolls only where the screen leaves the window smaller
+// than the page can be, as on a small laptop screen at 200 %.
+QScrollArea* Scrolling(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
 const char* const StyleSheet = R"(
 QLabel[card="true"] {
     background: #f3f6fa; border: 1px solid #d5dde8; border-radius: 6px;
@@ -87,8 +99,8 @@ ProgressWindow::ProgressWindow(const QString& folder, Clock now, const QLocale& 
     keys_->setObjectName(QStringLiteral("keys"));
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabs"));
-    tabs_->addTab(content_, QStringLiteral("Динамика"));
-    tabs_->addTab(keys_, QStringLiteral("Клавиши"));
+    tabs_->addTab(Scrolling(content_), QStringLiteral("Динамика"));
+    tabs_->addTab(Scrolling(keys_), QStringLiteral("Клавиши"));
     layout->addWidget(tabs_, 1);
     // No larger than the screen leaves room for, which at 200 % on a small screen is less.
     resize(QSize(1000, 840).boundedTo(screen()->availableGeometry().size() - QSize(0, PanelRoom)));
