@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramIcon.h"
 #include "ProgressWindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -21,7 +21,8 @@ int main(int argc, char* argv[])
         QCoreApplication::installTranslator(&qtTexts);
     // Ties the window to its own desktop entry, so task bars show its name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg.Progress"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.paltsebeg.Paltsebeg")));
+    // Built in, as the trainer's: a build tree has no theme to look it up in.
+    QApplication::setWindowIcon(ProgramIcon());
 
     // The trainer keeps its results log in its working directory, where the launcher starts us too.
     ProgressWindow window(QDir::currentPath());

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program in a real X server, used as a learner uses it: a mode clicked, START, fifteen
-# keys typed, the result box seen and closed, the start window back, the results on disk; every
-# window carries the program's icon.
-# Usage: run_e2e.sh PROGRAM ASSETS_DIR [SCREENSHOT_DIR]
+# keys typed, the result box seen and closed, the start window back, the results on disk; then the
+# progress window over the same folder. Every window carries the program's icon.
+# Usage: run_e2e.sh PROGRAM PROGRESS_PROGRAM ASSETS_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 program=$1
-assets=$2
-shots=${3:-}
+progress=$2
+assets=$3
+shots=${4:-}
 
 source "$(dirname "$0")/../xvfb.sh"
 source "$(dirname "$0")/windows.sh"
 workdir=$(mktemp -d)
-trap 'stop_programs; rm -rf "$workdir"' EXIT
+trap 'stop_programs; [ -z "${progress_pid:-}" ] || kill "$progress_pid" 2>/dev/null; rm -rf "$workdir"' EXIT
 
 fail() { echo "end-to-end: $*" >&2; exit 1; }
 
@@ -64,3 +65,10 @@ record=$(iconv -f WINDOWS-1251 -t UTF-8 "$log" | tr -d '\r')
 grep -qx 'Набранно 15 символов. Допущенно [0-9]* ошибок.' <<<"$record" || fail "unexpected record: $record"
 grep -qx 'Скорость печати: [0-9]*,[0-9] символов в секунду.' <<<"$record" || fail "unexpected record: $record"
 echo "end-to-end: exercise typed, result box closed, start window back, record logged"
+
+# The progress window over that folder, with the icon it carries in a build tree too.
+(cd "$workdir" && exec "$progress" 2>/dev/null) &
+progress_pid=$!
+progress_window=$(wait_window 'Пальцебег — прогресс') || fail "no progress window"
+has_icon "$progress_window" || fail "the progress window has no icon"
+echo "end-to-end: the progress window opens over the record, with its icon"
