@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the progress window as a screen reader does, through its AT-SPI tree only: the summary
 labels and the table's row count over the prepared log, then again after a record appended to
-the log as the trainer appends it.
+the log as the trainer appends it; then the tab "Клавиши" chosen, its labels, the key table cell by
+cell and a key half of the map over the prepared key log, chosen for the practice.
 
 Usage: follow_progress.py PROGRAM_PID WORKING_DIR
 """
@@ -41,6 +42,21 @@ AFTER = (
 
 SUMMARY_LABELS = tuple(text.split(":")[0] + ":" for text in BEFORE)
 
+# The prepared key log: one exercise of fifteen «ж» at 500 ms, the fifth typed as ";" (the key's
+# Latin character), and one of fifteen «э» at 700 ms. Less each first press, 14 presses a key:
+# weakness 500 × (14 + 2) / 14 000 = 0.57 s (grade 9 under help.txt) and 0.7 s (grade 8).
+KEY_LABELS = (
+    "Слабые клавиши: «э» (рус.), «ж» (рус.)",
+    "Ошибки: не та раскладка 1, Shift 0, соседняя клавиша 0, другие 0",
+)
+KEY_COLUMNS = ("Клавиша", "Раскладка", "Нажатий", "Медиана, мс", "Ошибок, %", "Оценка", "Чаще всего вместо неё")
+KEY_ROWS = (
+    ("«э» (рус.)", "рус.", "14", "700", "0", "8", ""),
+    ("«ж» (рус.)", "рус.", "14", "500", "7", "9", "; (не та раскладка)"),
+)
+KEY_HALF = "«ж» (рус.)"
+KEY_HALF_DESCRIPTION = "«ж» (рус.): 14 нажатий, медиана 500 мс, ошибок 7 %, оценка 9"
+
 
 def window(app):
     return next((w for w in children(app) if w.get_name() == TITLE and showing(w)), None)
@@ -56,6 +72,42 @@ def table(window):
 
 def rows(node):
     return Atspi.Table.get_n_rows(node)
+
+
+def named(window, role, name):
+    return next((node for node in descendants(window) if node.get_role() == role and node.get_name() == name), None)
+
+
+def cells(node):
+    return tuple(tuple(Atspi.Table.get_accessible_at(node, row, column).get_name()
+                       for column in range(Atspi.Table.get_n_columns(node)))
+                 for row in range(rows(node)))
+
+
+def columns(node):
+    return tuple(Atspi.Table.get_column_header(node, column).get_name()
+                 for column in range(Atspi.Table.get_n_columns(node)))
+
+
+def read_keys(shown):
+    """The tab "Клавиши" chosen as a screen reader's user chooses it, then read."""
+    tab = wait_for("the tab Клавиши", lambda: named(shown, Role.PAGE_TAB, "Клавиши"))
+    check(Atspi.Action.do_action(tab, 0), "the tab Клавиши cannot be chosen")
+    keys = wait_for("the key table", lambda: next((node for node in descendants(shown) if node.get_role() == Role.TABLE
+                                                   and node.get_name() == "Клавиши" and showing(node)), None))
+    for text in KEY_LABELS:
+        wait_for(f"the label {text!r}", lambda: text in labels(shown))
+    check(columns(keys) == KEY_COLUMNS, f"the key table's columns read {columns(keys)!r}")
+    check(cells(keys) == KEY_ROWS, f"the key table reads {cells(keys)!r}")
+    # A half is a check box: checked, it is chosen for the practice.
+    half = named(shown, Role.CHECK_BOX, KEY_HALF)
+    check(half is not None, f"no key half {KEY_HALF} on the map")
+    check(half.get_description() == KEY_HALF_DESCRIPTION, f"the key half reads {half.get_description()!r}")
+    check(Atspi.Action.do_action(half, 0), f"the key half {KEY_HALF} cannot be chosen")
+    wait_for("the chosen key half checked", lambda: half.get_state_set().contains(Atspi.StateType.CHECKED))
+    wait_for("the practice button for the chosen keys",
+             lambda: named(shown, Role.PUSH_BUTTON, "Тренировать выбранные клавиши"))
+    return rows(keys)
 
 
 def summary(window):
@@ -87,7 +139,9 @@ def main():
             log.write(RECORD.encode("windows-1251"))
         read_summary(shown, AFTER, "after a record was appended")
         wait_for("the appended record in the table", lambda: rows(records) == 13)
-        print(f"progress accessibility: summary and {rows(records)} rows read, the appended record seen")
+        key_rows = read_keys(shown)
+        print(f"progress accessibility: summary and {rows(records)} rows read, the appended record seen, "
+              f"the key page's labels, {key_rows} keys and a key half read, the half chosen")
         return 0
     except Failure as failure:
         print(f"progress accessibility: {failure}", file=sys.stderr)
