@@ -107,7 +107,8 @@ QWidget* KeysPage::buildPractice()
     practice_->setObjectName(QStringLiteral("practice"));
     connect(practice_, &QPushButton::clicked, this, &KeysPage::startPractice);
     layout->addWidget(lastPractice_, 1);
-    layout->addWidget(practice_);
+    // Aligned, so it keeps its own width where no last practice is named beside it.
+    layout->addWidget(practice_, 0, Qt::AlignRight);
     return row;
 }
 

@@ -11,7 +11,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 if [ "${1:-}" = --progress ]; then
-    scripts/build.sh PaltsebegProgress
+    # The trainer too: the progress window's key page starts it for the weak-key practice.
+    scripts/build.sh PaltsebegProgress Paltsebeg
 else
     scripts/build.sh Paltsebeg
 fi

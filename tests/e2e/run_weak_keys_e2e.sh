@@ -3,15 +3,17 @@
 # The weak-key practice as a learner starts it, `paltsebeg --weak-keys`, in a real X server, over a
 # key log whose five slowest Russian keys are «ж», «э», «ъ», «х», «ю»: the start window's title
 # names the practice, twenty Russian exercises run through the real windows, each exercise window's
-# title names those keys, and a quarter of the characters shown at least belong to them.
-# Usage: run_weak_keys_e2e.sh LAUNCHER PROGRAM MAKE_SLOW_KEYS_LOG ASSETS_DIR [SCREENSHOT_DIR]
+# title names those keys, and a quarter of the characters shown at least belong to them. Then the
+# practice started from the progress window's key page: its button, and a key half chosen first.
+# Usage: run_weak_keys_e2e.sh LAUNCHER PROGRAM PROGRESS_PROGRAM MAKE_SLOW_KEYS_LOG ASSETS_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 # The launcher starts the program in another folder: the paths must hold from anywhere.
 launcher=$(realpath "$1")
 program=$(realpath "$2")
-make_log=$(realpath "$3")
-assets=$(realpath "$4")
-shots=${5:-}
+progress=$(realpath "$3")
+make_log=$(realpath "$4")
+assets=$(realpath "$5")
+shots=${6:-}
 
 source "$(dirname "$0")/../xvfb.sh"
 source "$(dirname "$0")/windows.sh"
@@ -31,9 +33,12 @@ prepared=$(wc -l <"$workdir/Klavishi.jsonl")
 
 # The launcher seeds the folder from the tree's assets and starts the trainer there. Qt takes the
 # regional formats from these variables, whether or not the C library has the locale.
-env XDG_DATA_HOME="$scratch/data" PALTSEBEG_PROGRAM="$program" PALTSEBEG_DATA="$assets" LC_ALL=ru_RU.UTF-8 \
-    LANG=ru_RU.UTF-8 sh "$launcher" --weak-keys 2>/dev/null &
-app_pid=$!
+launch() {  # launcher arguments...: in the background, as app_pid
+    env XDG_DATA_HOME="$scratch/data" PALTSEBEG_PROGRAM="$program" PALTSEBEG_PROGRESS="$progress" \
+        PALTSEBEG_DATA="$assets" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 sh "$launcher" "$@" 2>/dev/null &
+    app_pid=$!
+}
+launch --weak-keys
 
 start=$(wait_window 'Обучающая программа — слабые клавиши') || fail "no start window titled for the practice"
 
@@ -78,3 +83,24 @@ print(sum(c.lower() in focus for c in shown) / len(shown))
 ') || fail "the key log's new lines: $share"
 python3 -c "import sys; sys.exit(not $share >= 0.25)" || fail "only a share of $share of the characters shown are the slowest keys'"
 echo "weak keys end-to-end: $exercises exercises around «ж», «э», «ъ», «х», «ю»; their characters were $share of those shown"
+
+# The progress window's button starts the trainer as the launcher would, in the practice; with a
+# key half chosen on the map, in the practice on that key alone. Points in the progress window's
+# client coordinates: the tab Клавиши, the button (at the right, whichever its text), and the
+# Russian half of the key A.
+kill "$app_pid"
+launch --progress
+progress_window=$(wait_window 'Пальцебег — прогресс') || fail "no progress window"
+xdotool mousemove --window "$progress_window" 140 103 click 1
+xdotool mousemove --window "$progress_window" 930 174 click 1
+started=$(wait_window 'Обучающая программа — слабые клавиши') || fail "the button started no practice"
+kill "$(xdotool getwindowpid "$started")"
+xdotool mousemove --window "$progress_window" 240 330 click 1
+xdotool mousemove --window "$progress_window" 930 174 click 1
+started=$(wait_window 'Обучающая программа — слабые клавиши') || fail "the button started no practice on the chosen key"
+trainer_pid=$(xdotool getwindowpid "$started")
+xdotool mousemove --window "$started" 60 96 click 1
+xdotool mousemove --window "$started" 284 184 click 1
+wait_window 'Пальцебег V2.2 — слабые клавиши: «ф»' >/dev/null || fail "the chosen key «ф» is not the practice's"
+kill "$trainer_pid"
+echo "weak keys end-to-end: the key page's button starts the practice, on the chosen key «ф» too"
