@@ -5,7 +5,7 @@
 # desktop entries and metainfo validated, then installed with apt (as root on Debian; otherwise
 # extracted), its manual page shown by man, and started from the menu's commands in Xvfb, where the
 # trainer must open the start window in a freshly seeded per-user folder, and the progress window
-# must open in that folder too.
+# and the weak-key practice must open in that folder too.
 # Usage: check_package.sh SOURCE_DIR TREE_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 source_dir=$1
@@ -199,3 +199,7 @@ echo "package: started from the package, start window shown, $workdir seeded"
 start 'Пальцебег — прогресс' --progress
 close
 echo "package: the progress window started from the package in $workdir"
+
+start 'Обучающая программа — слабые клавиши' --weak-keys
+close
+echo "package: the weak-key practice (the action Слабые клавиши) started from the package in $workdir"
