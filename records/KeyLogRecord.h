@@ -13,7 +13,8 @@
 // The mode an exercise was drawn in: the mode button checked at START.
 enum class ExerciseMode : quint8 { Latin, Russian, Special, Mixed };
 
-// "lat", "rus", "spec", "mix": the mode's name in the key log.
+// The mode's name in the key log: "lat" (Latin letters), "rus" (Russian letters), "spec" (special
+// characters: digits and punctuation), "mix" (all of them).
 QString ModeName(ExerciseMode mode);
 std::optional<ExerciseMode> ModeNamed(QStringView name);
 
