@@ -10,10 +10,9 @@
 #include "ResultsLog.h"
 #include "ShowKeyHint.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -46,10 +45,9 @@ TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams
     if (!seams_.now)
         seams_.now = [] { return QDateTime::currentDateTime(); };
     if (!seams_.steadyMilliseconds) {
-        seams_.steadyMilliseconds = [clock = std::make_shared<QElapsedTimer>()] {
-            if (!clock->isValid())
-                clock->start();
-            return clock->elapsed();
+        seams_.steadyMilliseconds = [] {
+            using namespace std::chrono;
+            return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
         };
     }
 }
@@ -142,11 +140,9 @@ void TrainerCore::FinishExercise()
     appendKeyLogLine(when);
 }
 
-void TrainerCore::recordKeyPress(QChar typed)
+void TrainerCore::recordKeyPress(QChar shown, QChar typed)
 {
-    const QString shown = ops_.text(Form2Controls::Edit1);
-    if (!shown.isEmpty())
-        presses_.pressed(shown.front(), typed, seams_.steadyMilliseconds());
+    presses_.pressed(shown, typed, seams_.steadyMilliseconds());
 }
 
 void TrainerCore::appendResultsRecord(const QDateTime& when)

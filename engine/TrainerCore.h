@@ -38,7 +38,7 @@ public:
     void ShowNextChar();
     void FinishExercise();
     // Notes a key press on the character on display, for the key log.
-    void recordKeyPress(QChar typed);
+    void recordKeyPress(QChar shown, QChar typed);
     // Whether the trainer runs the weak-key practice.
     bool practising() const { return practice_.has_value(); }
 

@@ -10,12 +10,18 @@ namespace {
 
 const QString WeakKeys = QStringLiteral("--weak-keys");
 
+// A chosen key's layout, as its letter in the list of keys.
+QChar LetterOf(Layout layout)
+{
+    return layout == Layout::Latin ? u'l' : u'r';
+}
+
 std::optional<Layout> LayoutLetter(QChar letter)
 {
-    if (letter == u'l')
-        return Layout::Latin;
-    if (letter == u'r')
-        return Layout::Russian;
+    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+        if (letter == LetterOf(layout))
+            return layout;
+    }
     return std::nullopt;
 }
 
@@ -75,6 +81,16 @@ std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringLi
     }
     return OptionsRefusal{QStringLiteral("неизвестный параметр «%1»").arg(argument),
                           QStringLiteral("unknown option '%1'").arg(argument)};
+}
+
+QString WeakKeysArgument(std::span<const KeyHalf> chosen)
+{
+    if (chosen.empty())
+        return WeakKeys;
+    QString keys;
+    for (const KeyHalf& half : chosen)
+        keys += LetterOf(half.layout) + QString(half.name());
+    return WeakKeys + u'=' + keys;
 }
 
 QString RefusalLine(const OptionsRefusal& refusal, const QString& program)

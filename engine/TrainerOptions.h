@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct OptionsRefusal {
 
 // `arguments` are those after the program's name.
 std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringList& arguments);
+
+// The argument that asks for the practice: "--weak-keys", or around chosen keys "--weak-keys=rжl;".
+QString WeakKeysArgument(std::span<const KeyHalf> chosen);
 
 // The one line for standard error, "Paltsebeg: …": in Russian when the locale for messages (the
 // first of LC_ALL, LC_MESSAGES and LANG that is set and not empty) is a Russian one.

@@ -6,6 +6,7 @@
 #include "KeyboardGeometry.h"
 #include "KeyboardPainter.h"
 #include "PictureWidget.h"
+#include "TrainerOptions.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void KeyMapView::setFigures(const KeyFigures& figures)
 // A sixth choice is refused: the button goes back unchecked.
 void KeyMapView::toggle(KeyHalfButton* button, bool checked)
 {
-    if (checked && chosen_.size() == MostChosen) {
+    if (checked && std::size_t(chosen_.size()) == TrainerOptions::MostChosenKeys) {
         button->setChecked(false);
         return;
     }

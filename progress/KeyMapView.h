@@ -15,8 +15,6 @@ class KeyMapView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int MostChosen = 5;
-
     explicit KeyMapView(QWidget* parent = nullptr);
 
     void setFigures(const KeyFigures& figures);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeStarter.h"
 
+#include "TrainerOptions.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,12 +38,7 @@ QString PracticeStarter::whyUnavailable() const
 
 QStringList PracticeStarter::Arguments(const QList<KeyHalf>& chosen)
 {
-    if (chosen.isEmpty())
-        return {QStringLiteral("--weak-keys")};
-    QString keys;
-    for (const KeyHalf& half : chosen)
-        keys += (half.layout == Layout::Latin ? u'l' : u'r') + QString(half.name());
-    return {QStringLiteral("--weak-keys=") + keys};
+    return {WeakKeysArgument(chosen)};
 }
 
 bool PracticeStarter::start(const QList<KeyHalf>& chosen) const

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // Starts the trainer in the weak-key practice, in this window's folder, as the launcher would: the
 // trainer installed beside this program, or the one the launcher's PALTSEBEG_PROGRAM names in a
 // build tree.

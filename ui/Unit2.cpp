@@ -15,22 +15,23 @@ void TForm2::Timer1Timer()
 {
     state_.ElapsedTime += ClockStep;
     const NumberTexts& numbers = core_.numbers();
-    ops_.setText(Label2, numbers.TrimToTenths(numbers.elapsed(state_.ElapsedTime), 2));
+    ops_.setText(ClockLabel, numbers.TrimToTenths(numbers.elapsed(state_.ElapsedTime), 2));
 }
 
 void TForm2::FormKeyPress(QChar key)
 {
-    core_.recordKeyPress(key);
+    const QChar shown = ops_.text(Edit1).front();
+    core_.recordKeyPress(shown, key);
     const NumberTexts& numbers = core_.numbers();
-    const int remaining = TextToInt(ops_.text(Label8));
+    const int remaining = TextToInt(ops_.text(RemainingLabel));
     const int typed = ExerciseLength + 1 - remaining;
     // One division, so an average that lies exactly on a grade limit is that limit.
     state_.AverageTime = double(state_.ElapsedTime) / double(TicksPerSecond * typed);
-    ops_.setText(Label5, numbers.TrimToTenths(numbers.average(state_.AverageTime), 1));
-    if (key != ops_.text(Edit1).front())
-        ops_.setText(Label10, QString::number(TextToInt(ops_.text(Label10)) + 1));
+    ops_.setText(AverageLabel, numbers.TrimToTenths(numbers.average(state_.AverageTime), 1));
+    if (key != shown)
+        ops_.setText(ErrorsLabel, QString::number(TextToInt(ops_.text(ErrorsLabel)) + 1));
     state_.Remaining -= 1;
-    ops_.setText(Label8, QString::number(state_.Remaining));
+    ops_.setText(RemainingLabel, QString::number(state_.Remaining));
     if (state_.Remaining == 0) {
         core_.FinishExercise();
         ops_.setTimerEnabled(Form1Controls::Timer2, true);
