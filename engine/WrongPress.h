@@ -6,7 +6,7 @@
 #include <QChar>
 #include <QString>
 
-#include <array>
+#include <cstddef>
 
 // What a wrong press most likely was, tried in this order: a character the wanted key types in the
 // other layout (either Shift), the wanted key with the other Shift, a key next to the wanted one

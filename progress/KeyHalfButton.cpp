@@ -6,9 +6,10 @@
 #include <QPainter>
 
 namespace {
-constexpr int TintAlpha = 150;
-}
 
+constexpr int TintAlpha = 150;
+
+// The tint of a grade, or grey for none.
 QColor GradeColour(std::optional<int> grade)
 {
     if (!grade)
@@ -16,6 +17,8 @@ QColor GradeColour(std::optional<int> grade)
     // Hue 0 (red) at grade 1 to 120 (green) at grade 10, through yellow at 60.
     return QColor::fromHsv((*grade - 1) * 120 / 9, 220, 235, TintAlpha);
 }
+
+}  // namespace
 
 KeyHalfButton::KeyHalfButton(KeyHalf half, QWidget* parent) : QAbstractButton(parent), half_(half)
 {

@@ -25,6 +25,3 @@ private:
     KeyHalf half_;
     std::optional<int> grade_;
 };
-
-// The tint of a grade, or grey for none.
-QColor GradeColour(std::optional<int> grade);

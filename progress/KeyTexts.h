@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <optional>
-
 // The texts of the "Клавиши" page.
 namespace KeyTexts {
 

@@ -97,11 +97,11 @@ ProgressWindow::ProgressWindow(const QString& folder, Clock now, const QLocale& 
     content_->insertWidget(Records, buildRecords());
     keys_ = new KeysPage;
     keys_->setObjectName(QStringLiteral("keys"));
-    tabs_ = new QTabWidget;
-    tabs_->setObjectName(QStringLiteral("tabs"));
-    tabs_->addTab(Scrolling(content_), QStringLiteral("Динамика"));
-    tabs_->addTab(Scrolling(keys_), QStringLiteral("Клавиши"));
-    layout->addWidget(tabs_, 1);
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->addTab(Scrolling(content_), QStringLiteral("Динамика"));
+    tabs->addTab(Scrolling(keys_), QStringLiteral("Клавиши"));
+    layout->addWidget(tabs, 1);
     // No larger than the screen leaves room for, which at 200 % on a small screen is less.
     resize(QSize(1000, 840).boundedTo(screen()->availableGeometry().size() - QSize(0, PanelRoom)));
 

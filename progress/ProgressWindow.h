@@ -18,7 +18,6 @@ class QPushButton;
 class QStackedWidget;
 class QTableView;
 class KeysPage;
-class QTabWidget;
 class RecordTableModel;
 
 // "Пальцебег — прогресс": the summary, the charts and the table of the results log in the working
@@ -54,7 +53,6 @@ private:
     QLabel* unread_;
     QComboBox* period_;
     QPushButton* saveCsv_;
-    QTabWidget* tabs_;
     QStackedWidget* content_;
     QStackedWidget* chartsOrNone_;
     ProgressCharts* charts_;
