@@ -3,12 +3,11 @@
 #include "LayoutStyle.h"
 #include "Program.h"
 #include "ProgramIcon.h"
+#include "QtRussianTexts.h"
 #include "QtWindows.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <variant>
@@ -32,10 +31,8 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     QApplication::setStyle(new LayoutStyle);
-    // Qt's own texts (the buttons of its boxes, the file dialog) in Russian, as every other text.
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    InstallQtRussianTexts(qtTexts);
     // Ties the windows to the desktop entry, so task bars show the program's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg"));
     // The program ends when its start window is closed, not when the last box goes.

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramIcon.h"
 #include "ProgressWindow.h"
+#include "QtRussianTexts.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -15,10 +14,8 @@ int main(int argc, char* argv[])
         qputenv("TZ", ":/etc/localtime");
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // Qt's own texts (the buttons of its boxes, the file dialog) in Russian, as every other text.
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    InstallQtRussianTexts(qtTexts);
     // Ties the window to its own desktop entry, so task bars show its name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg.Progress"));
     // Built in, as the trainer's: a build tree has no theme to look it up in.

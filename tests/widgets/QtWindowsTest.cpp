@@ -3,6 +3,7 @@
 #include "Program.h"
 #include "ProgramIcon.h"
 #include "ProgramTitle.h"
+#include "QtRussianTexts.h"
 #include "QtWindows.h"
 #include "RealProgram.h"
 
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,23 @@ TEST(ProgramIcon, HasTheInstalledPicturesUpTo128Pixels)
         ++sizes;
     }
     EXPECT_GE(sizes, 1);
+}
+
+// Qt's own buttons, as the file dialog and the boxes show them; English again once the
+// translations go.
+TEST(QtRussianTexts, TurnQtsOwnButtonsRussian)
+{
+    const auto cancelText = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
+    {
+        QTranslator translator;
+        InstallQtRussianTexts(translator);
+        EXPECT_EQ(cancelText(), QStringLiteral("Отмена"));
+    }
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
 }
 
 TEST(ProgramTitle, IsTheFileNameWithoutExtensionCapitalisedOnce)
