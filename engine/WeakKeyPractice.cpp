@@ -51,8 +51,5 @@ QString WeakKeyPractice::ExerciseWindowTitle(std::span<const KeyHalf> focus)
     const QString title = QString::fromUtf8(ExerciseWindowCaption) + PracticeSuffix;
     if (focus.empty())
         return title;
-    QStringList names;
-    for (const KeyHalf half : focus)
-        names.append(QStringLiteral("«%1»").arg(half.name()));
-    return title + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    return title + QStringLiteral(": ") + QuotedNames(focus);
 }

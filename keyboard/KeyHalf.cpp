@@ -119,3 +119,19 @@ QString LayoutAbbreviation(Layout layout)
 {
     return layout == Layout::Latin ? QStringLiteral("лат.") : QStringLiteral("рус.");
 }
+
+QString QuotedNames(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted.append(QStringLiteral("«%1»").arg(name));
+    return quoted.join(QStringLiteral(", "));
+}
+
+QString QuotedNames(std::span<const KeyHalf> halves)
+{
+    QStringList names;
+    for (const KeyHalf& half : halves)
+        names.append(half.name());
+    return QuotedNames(names);
+}

@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <compare>
 #include <optional>
@@ -40,3 +41,7 @@ struct KeyHalf {
 
 // "лат." or "рус."
 QString LayoutAbbreviation(Layout layout);
+
+// "«ж», «э», «ъ»": keys by name, as the titles and labels list them.
+QString QuotedNames(const QStringList& names);
+QString QuotedNames(std::span<const KeyHalf> halves);

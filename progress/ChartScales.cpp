@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartScales.h"
 
+#include "RussianFormat.h"
+
 #include <QDateTime>
 #include <QSet>
 
@@ -70,7 +72,7 @@ std::optional<ChartScales::Time> HoursAxis(QDate day, qint64 from, qint64 to, in
             const bool dayOver = tick.date() > day && tick.time() == QTime(0, 0);
             return dayOver ? QStringLiteral("24:00") : tick.toString(QStringLiteral("HH:mm"));
         });
-        time.day = day.toString(QStringLiteral("dd.MM.yyyy"));
+        time.day = RussianFormat::Date(day);
         return Distinct(time.labels) ? std::optional(time) : std::nullopt;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
 #include "KeyTexts.h"
+#include "RussianFormat.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,22 +26,6 @@ QLabel* Line(const QString& name)
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-QString Quoted(const QStringList& names)
-{
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted.append(QStringLiteral("«%1»").arg(name));
-    return quoted.join(QStringLiteral(", "));
-}
-
-QStringList NamesOf(const QList<KeyHalf>& halves)
-{
-    QStringList names;
-    for (const KeyHalf& half : halves)
-        names.append(half.name());
-    return names;
 }
 
 }  // namespace
@@ -120,7 +105,7 @@ void KeysPage::updatePracticeButton()
     if (!starter_.available())
         practice_->setToolTip(starter_.whyUnavailable());
     else if (chosen)
-        practice_->setToolTip(QStringLiteral("В каждом упражнении 5 знаков из 15 — с выбранных клавиш: %1.").arg(Quoted(NamesOf(map_->chosen()))));
+        practice_->setToolTip(QStringLiteral("В каждом упражнении 5 знаков из 15 — с выбранных клавиш: %1.").arg(QuotedNames(map_->chosen())));
     else
         practice_->setToolTip(QStringLiteral("В каждом упражнении 5 знаков из 15 — с пяти самых слабых клавиш выбранного режима за последние 30 дней."));
 }
@@ -131,22 +116,22 @@ void KeysPage::startPractice()
         QMessageBox::warning(this, window()->windowTitle(), QStringLiteral("Не удалось запустить тренажёр."));
 }
 
-void KeysPage::show(const Content& content)
+void KeysPage::showFigures(const PeriodData& data)
 {
-    const KeyFigures& figures = *content.figures;
+    const KeyFigures& figures = data.keyFigures();
     weakKeys_->setText(KeyTexts::WeakKeys(figures));
     errors_->setText(KeyTexts::Errors(figures));
-    unread_->setText(KeyTexts::UnreadLines(content.unreadLines));
-    unread_->setVisible(content.unreadLines > 0);
-    lastPractice_->setVisible(content.lastPractice.has_value());
-    if (content.lastPractice) {
+    unread_->setText(KeyTexts::UnreadLines(data.unreadKeyLines()));
+    unread_->setVisible(data.unreadKeyLines() > 0);
+    const std::optional<PeriodData::LastPractice>& last = data.lastPractice();
+    lastPractice_->setVisible(last.has_value());
+    if (last) {
         lastPractice_->setText(QStringLiteral("Последняя тренировка слабых клавиш: %1 (%2)")
-                                   .arg(Quoted(content.lastPractice->focus),
-                                        content.lastPractice->day.toString(QStringLiteral("dd.MM.yyyy"))));
+                                   .arg(QuotedNames(last->focus), RussianFormat::Date(last->day)));
     }
-    mapOrNone_->setCurrentIndex(content.anyExercise ? Map : NoExercise);
-    errors_->setVisible(content.anyExercise);
-    table_->setVisible(content.anyExercise);
+    mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
+    errors_->setVisible(data.anyKeyExercise());
+    table_->setVisible(data.anyKeyExercise());
     map_->setFigures(figures);
     model_->setFigures(figures);
 }

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "KeyFigures.h"
 #include "PeriodData.h"
 #include "PracticeStarter.h"
 
-#include <QDate>
 #include <QWidget>
 
 class KeyMapView;
@@ -22,19 +20,10 @@ class KeysPage : public QWidget {
     Q_OBJECT
 
 public:
-    using LastPractice = PeriodData::LastPractice;
-
-    struct Content {
-        const KeyFigures* figures = nullptr;
-        // Whether the key log holds any exercise that can be read.
-        bool anyExercise = false;
-        int unreadLines = 0;
-        std::optional<LastPractice> lastPractice;
-    };
-
     explicit KeysPage(QWidget* parent = nullptr);
 
-    void show(const Content& content);
+    // The key log's figures for the period, its unread lines and the latest practice.
+    void showFigures(const PeriodData& data);
     KeyMapView* map() const { return map_; }
 
 private:

@@ -191,7 +191,7 @@ void ProgressWindow::refresh()
     charts_->draw(ProgressPlot::Of(records, rows));
     model_->setRows(rows);
     saveCsv_->setEnabled(!rows.isEmpty());
-    keys_->show({&data_.keyFigures(), data_.anyKeyExercise(), data_.unreadKeyLines(), data_.lastPractice()});
+    keys_->showFigures(data_);
 }
 
 void ProgressWindow::chooseCsvFile()

@@ -18,9 +18,14 @@ QString RussianFormat::DateTime(qint64 msecsSinceEpoch)
     return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
+QString RussianFormat::Date(QDate day)
+{
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 QString RussianFormat::Date(qint64 msecsSinceEpoch)
 {
-    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("dd.MM.yyyy"));
+    return Date(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).date());
 }
 
 QString RussianFormat::Decimal(double value)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -13,6 +14,7 @@ const QLocale& Locale();
 // "14.12.2024 09:05:07"
 QString DateTime(qint64 msecsSinceEpoch);
 // "14.12.2024"
+QString Date(QDate day);
 QString Date(qint64 msecsSinceEpoch);
 // The shortest text that reads back as the value: "0,4".
 QString Decimal(double value);
