@@ -4,6 +4,7 @@
 // per exercise, both with the same end time. Logs already in the folder are replaced.
 // Usage: make_logs [--count N] [--seed N] FOLDER
 #include "ExerciseLength.h"
+#include "Grading.h"
 #include "KeyLog.h"
 #include "RecordLines.h"
 #include "RecordStamp.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace {
 
@@ -26,25 +26,15 @@ const QLocale Russian(QLocale::Russian, QLocale::Russia);
 // The shipped help file's grade limits: the most seconds per character for grades 1 to 10.
 constexpr std::array<double, 10> GradeLimits{4.0, 3.0, 2.4, 2.0, 1.6, 1.3, 1.0, 0.8, 0.6, 0.45};
 
-int Grade(double seconds)
-{
-    for (int grade = 10; grade >= 2; --grade) {
-        if (seconds <= GradeLimits[grade - 1])
-            return grade;
-    }
-    return 1;
-}
-
 // The exercise's results record: the seconds per character as the exercise window shows them,
 // cut to tenths ("0,8"), and the presses that were wrong.
 QStringList ResultsLines(const KeyLogRecord& exercise, const QDateTime& end)
 {
-    const qint64 milliseconds = std::accumulate(exercise.keys.begin(), exercise.keys.end(), qint64(0),
-                                                [](qint64 sum, const KeyPress& press) { return sum + press.milliseconds; });
+    const qint64 milliseconds = exercise.totalMilliseconds();
     const int tenths = int(milliseconds / (100 * ExerciseLength));
     const int errors = int(std::ranges::count_if(exercise.keys, [](const KeyPress& press) { return press.typed != press.shown; }));
     const QString seconds = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
-    return RecordLines::OfExercise(FormatRecordStamp(end, Russian), seconds, errors, Grade(milliseconds / (1000.0 * ExerciseLength)));
+    return RecordLines::OfExercise(FormatRecordStamp(end, Russian), seconds, errors, GradeFor(milliseconds / (1000.0 * ExerciseLength), GradeLimits));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <QDir>
 
-#include <numeric>
 
 namespace {
 
@@ -24,9 +23,7 @@ std::array<double, 10> TrainersLimits(const QString& folder)
 
 double SecondsPerCharacter(const KeyLogRecord& exercise)
 {
-    const qint64 total = std::accumulate(exercise.keys.begin(), exercise.keys.end(), qint64(0),
-                                         [](qint64 sum, const KeyPress& press) { return sum + press.milliseconds; });
-    return double(total) / double(1000 * ExerciseLength);
+    return double(exercise.totalMilliseconds()) / double(1000 * ExerciseLength);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "KeyLogRecord.h"
 
 #include <array>
+#include <numeric>
 
 namespace {
 const std::array<QString, 4> ModeNames{QStringLiteral("lat"), QStringLiteral("rus"), QStringLiteral("spec"),
@@ -20,4 +21,10 @@ std::optional<ExerciseMode> ModeNamed(QStringView name)
             return ExerciseMode(i);
     }
     return std::nullopt;
+}
+
+qint64 KeyLogRecord::totalMilliseconds() const
+{
+    return std::accumulate(keys.begin(), keys.end(), qint64(0),
+                           [](qint64 sum, const KeyPress& press) { return sum + press.milliseconds; });
 }

@@ -41,6 +41,9 @@ struct KeyLogRecord {
     QStringList focus;
     std::array<KeyPress, ExerciseLength> keys{};
 
+    // The exercise's time as the sum of its presses' times.
+    qint64 totalMilliseconds() const;
+
     friend bool operator==(const KeyLogRecord&, const KeyLogRecord&) = default;
 };
 
