@@ -238,9 +238,19 @@ void paintModifierKey(QPainter& painter, const ModifierKey& key)
 
 }  // namespace
 
+QSize KeyboardCanvasSize()
+{
+    return pictureRect().size();
+}
+
+QRect KeyFaceOnCanvas(const KeyboardKey& key)
+{
+    return cellOf(key);
+}
+
 void PaintKeyboard(QPainter& painter, QSize size)
 {
-    const QRect canvas(QPoint(0, 0), pictureRect().size());
+    const QRect canvas(QPoint(0, 0), KeyboardCanvasSize());
     painter.save();
     painter.scale(double(size.width()) / canvas.width(), double(size.height()) / canvas.height());
     painter.fillRect(canvas, Board);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
+#include <QSize>
+
 class QPainter;
-class QSize;
+struct KeyboardKey;
 
 // The exercise window's keyboard, painted from the key table so that every key lies exactly where
 // the marker frames it: Latin legends black at the left, the Russian one red at the lower right.
@@ -10,3 +13,7 @@ class QSize;
 // places of the "Shift" and "Rus" labels. Painted on the picture's 507 x 176 canvas, stretched to
 // the given size.
 void PaintKeyboard(QPainter& painter, QSize size);
+
+// The picture's canvas, and the face of a key of the key table on it.
+QSize KeyboardCanvasSize();
+QRect KeyFaceOnCanvas(const KeyboardKey& key);

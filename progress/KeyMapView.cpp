@@ -3,16 +3,14 @@
 
 #include "KeyHalfButton.h"
 #include "KeyMap.h"
-#include "KeyboardGeometry.h"
 #include "KeyboardPainter.h"
 #include "PictureWidget.h"
 #include "TrainerOptions.h"
 
 namespace {
 
-// The keyboard picture's canvas and where it stands in the exercise window, whose coordinates the
-// key table gives; drawn here half as large again, to be read from a chair's distance.
-constexpr QRect Canvas{8, 112, 507, 176};
+// The exercise window's keyboard picture, drawn here half as large again, to be read from a
+// chair's distance.
 constexpr double Scale = 1.5;
 
 QRect Scaled(const QRect& rect)
@@ -23,21 +21,19 @@ QRect Scaled(const QRect& rect)
 // A key's face in the picture, split at its middle when the key has a Russian half.
 QRect FaceOf(KeyHalf half)
 {
-    using namespace KeyboardGeometry;
-    const KeyboardKey& key = KeyMap::keys()[half.key];
-    QRect face(key.left + FaceInMarkerX - Canvas.x(), key.top + FaceInMarkerY - Canvas.y(), FaceWidth, FaceHeight);
+    const QRect face = KeyFaceOnCanvas(KeyMap::keys()[half.key]);
     const bool split = std::ranges::find(KeyHalf::All(), KeyHalf{half.key, Layout::Russian}) != KeyHalf::All().end();
     if (!split)
         return face;
-    const int leftWidth = FaceWidth / 2;
-    return half.layout == Layout::Latin ? face.adjusted(0, 0, leftWidth - FaceWidth, 0) : face.adjusted(leftWidth, 0, 0, 0);
+    const int leftWidth = face.width() / 2;
+    return half.layout == Layout::Latin ? face.adjusted(0, 0, leftWidth - face.width(), 0) : face.adjusted(leftWidth, 0, 0, 0);
 }
 
 }  // namespace
 
 KeyMapView::KeyMapView(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(Scaled(QRect(QPoint(), Canvas.size())).size());
+    setFixedSize(Scaled(QRect(QPoint(), KeyboardCanvasSize())).size());
     auto* picture = new PictureWidget(PaintKeyboard, this);
     picture->setGeometry(rect());
     picture->setAccessibleName(QStringLiteral("Карта клавиш"));
