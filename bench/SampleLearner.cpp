@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleLearner.h"
 
-#include "CharSets.h"
+#include "ModeDraw.h"
 
 #include <algorithm>
 #include <array>
@@ -26,17 +26,14 @@ constexpr int FocusKept = 50;
 
 struct ModeShare {
     ExerciseMode mode;
-    std::u16string_view characters;
     int percent;
 };
-// Mixed exercises draw each character from one of the three sets.
 constexpr std::array<ModeShare, 4> ModeShares{{
-    {ExerciseMode::Russian, CharSets::Rus, 50},
-    {ExerciseMode::Latin, CharSets::Lat, 25},
-    {ExerciseMode::Mixed, {}, 15},
-    {ExerciseMode::Special, CharSets::Special, 10},
+    {ExerciseMode::Russian, 50},
+    {ExerciseMode::Latin, 25},
+    {ExerciseMode::Mixed, 15},
+    {ExerciseMode::Special, 10},
 }};
-constexpr std::array<std::u16string_view, 3> MixedSets{CharSets::Lat, CharSets::Rus, CharSets::Special};
 
 }  // namespace
 
@@ -63,7 +60,7 @@ KeyLogRecord SampleLearner::exercise(const QDateTime& end)
     const Practice practice = this->practice();
     KeyLogRecord record{end.toMSecsSinceEpoch(), end.offsetFromUtc(), practice.mode, practice.weak};
     if (practice.weak)
-        record.focus = weakKeys(practice.characters);
+        record.focus = weakKeys(ModeSets(practice.mode).front());
     const double pace = std::uniform_real_distribution<double>(FastPace, SlowPace)(random_);
     for (KeyPress& press : record.keys)
         press = this->press(practice, record.focus, pace);
@@ -75,13 +72,15 @@ SampleLearner::Practice SampleLearner::practice()
     int percent = std::uniform_int_distribution<int>(0, 99)(random_);
     const auto share = std::ranges::find_if(ModeShares, [&](const ModeShare& s) { return (percent -= s.percent) < 0; });
     const bool weak = (share->mode == ExerciseMode::Russian || share->mode == ExerciseMode::Latin) && chance(WeakKeyPractice);
-    return {share->mode, share->characters, weak};
+    return {share->mode, weak};
 }
 
-// In the weak-key practice half the characters shown are focus keys.
+// In the weak-key practice half the characters shown are focus keys; mixed exercises draw each
+// character from one of the mode's sets.
 KeyPress SampleLearner::press(const Practice& practice, const QStringList& focus, double pace)
 {
-    const std::u16string_view characters = practice.mode == ExerciseMode::Mixed ? MixedSets[index(MixedSets.size())] : practice.characters;
+    const std::span<const std::u16string_view> sets = ModeSets(practice.mode);
+    const std::u16string_view characters = sets.size() == 1 ? sets.front() : sets[index(sets.size())];
     KeyPress press;
     press.shown = !focus.isEmpty() && chance(0.5) ? focus[index(focus.size())].front().unicode() : draw(characters);
     press.typed = chance(WrongPress) ? draw(characters) : press.shown;

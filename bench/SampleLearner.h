@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <random>
+#include <string_view>
 
 // A learner's exercises drawn at random as the trainer would log them, for the benchmarks over
 // large logs. The same seed draws the same exercises.
@@ -28,7 +29,6 @@ public:
 private:
     struct Practice {
         ExerciseMode mode;
-        std::u16string_view characters;
         bool weak;
     };
     Practice practice();
