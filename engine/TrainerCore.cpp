@@ -5,6 +5,7 @@
 #include "FormControls.h"
 #include "Grading.h"
 #include "KeyLog.h"
+#include "LearnerFiles.h"
 #include "RecordLines.h"
 #include "RecordStamp.h"
 #include "ResultsLog.h"
@@ -150,7 +151,7 @@ void TrainerCore::appendResultsRecord(const QDateTime& when)
     using namespace Form2Controls;
     if (state_.AverageTime == 0)
         state_.Grade = 0;
-    ResultsLog(state_.DataDir + QStringLiteral("Rezyltat.txt"))
+    ResultsLog(state_.DataDir + LearnerFiles::ResultsLog)
         .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), ops_.text(AverageLabel),
                                         TextToInt(ops_.text(ErrorsLabel)), state_.Grade));
 }
@@ -173,7 +174,7 @@ std::optional<ExerciseMode> TrainerCore::checkedMode() const
 
 QString TrainerCore::keyLogPath() const
 {
-    return state_.DataDir + QStringLiteral("Klavishi.jsonl");
+    return state_.DataDir + LearnerFiles::KeyLog;
 }
 
 void TrainerCore::appendKeyLogLine(const QDateTime& when) const

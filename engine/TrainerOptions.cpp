@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrainerOptions.h"
 
+#include "PracticeArgument.h"
+#include "PracticeRules.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -8,31 +11,14 @@
 
 namespace {
 
-const QString WeakKeys = QStringLiteral("--weak-keys");
-
-// A chosen key's layout, as its letter in the list of keys.
-QChar LetterOf(Layout layout)
-{
-    return layout == Layout::Latin ? u'l' : u'r';
-}
-
-std::optional<Layout> LayoutLetter(QChar letter)
-{
-    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
-        if (letter == LetterOf(layout))
-            return layout;
-    }
-    return std::nullopt;
-}
-
 // Pairs of a layout letter and a key's name, each key once; none when anything else stands there.
 std::optional<std::vector<KeyHalf>> ChosenKeys(QStringView text)
 {
-    if (text.isEmpty() || text.size() % 2 || std::size_t(text.size() / 2) > TrainerOptions::MostChosenKeys)
+    if (text.isEmpty() || text.size() % 2 || std::size_t(text.size() / 2) > PracticeRules::FocusKeys)
         return std::nullopt;
     std::vector<KeyHalf> keys;
     for (qsizetype i = 0; i < text.size(); i += 2) {
-        const std::optional<Layout> layout = LayoutLetter(text[i]);
+        const std::optional<Layout> layout = LayoutOfLetter(text[i]);
         const std::optional<KeyHalf> half = layout ? KeyHalf::Named(text[i + 1], *layout) : std::nullopt;
         if (!half || std::ranges::count(keys, *half))
             return std::nullopt;
@@ -71,26 +57,16 @@ std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringLi
         return OptionsRefusal{QStringLiteral("можно указать только один параметр"),
                               QStringLiteral("one option at most")};
     const QString& argument = arguments.front();
-    if (argument == WeakKeys)
+    if (argument == WeakKeysOption)
         return TrainerOptions{true, {}};
-    if (argument.startsWith(WeakKeys + u'=')) {
-        const QString keys = argument.sliced(WeakKeys.size() + 1);
+    if (argument.startsWith(WeakKeysOption + u'=')) {
+        const QString keys = argument.sliced(WeakKeysOption.size() + 1);
         if (std::optional<std::vector<KeyHalf>> chosen = ChosenKeys(keys))
             return TrainerOptions{true, std::move(*chosen)};
         return BadKeys(keys);
     }
     return OptionsRefusal{QStringLiteral("неизвестный параметр «%1»").arg(argument),
                           QStringLiteral("unknown option '%1'").arg(argument)};
-}
-
-QString WeakKeysArgument(std::span<const KeyHalf> chosen)
-{
-    if (chosen.empty())
-        return WeakKeys;
-    QString keys;
-    for (const KeyHalf& half : chosen)
-        keys += LetterOf(half.layout) + QString(half.name());
-    return WeakKeys + u'=' + keys;
 }
 
 QString RefusalLine(const OptionsRefusal& refusal, const QString& program)

@@ -15,8 +15,6 @@
 // five keys of the learner's choice, each written as "l" (Latin layout) or "r" (Russian) followed
 // by the key's name: rжrэl;.
 struct TrainerOptions {
-    static constexpr std::size_t MostChosenKeys = 5;
-
     bool weakKeys = false;
     std::vector<KeyHalf> chosenKeys;
 };
@@ -29,9 +27,6 @@ struct OptionsRefusal {
 
 // `arguments` are those after the program's name.
 std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringList& arguments);
-
-// The argument that asks for the practice: "--weak-keys", or around chosen keys "--weak-keys=rжl;".
-QString WeakKeysArgument(std::span<const KeyHalf> chosen);
 
 // The one line for standard error, "Paltsebeg: …": in Russian when the locale for messages (the
 // first of LC_ALL, LC_MESSAGES and LANG that is set and not empty) is a Russian one.

@@ -2,6 +2,7 @@
 #include "WeakKeyPractice.h"
 
 #include "KeyFigures.h"
+#include "PracticeRules.h"
 #include "RecentKeyLog.h"
 #include "WeakKeyDrawing.h"
 #include "WindowCaptions.h"
@@ -18,7 +19,7 @@ std::vector<KeyHalf> FocusFromKeyLog(const QString& keyLogPath, std::span<const 
                                      const QDateTime& now, ExerciseRandom& random)
 {
     KeyFiguresBuilder builder;
-    const qint64 since = now.toMSecsSinceEpoch() - WeakKeyPractice::PeriodMilliseconds;
+    const qint64 since = now.toMSecsSinceEpoch() - PracticeRules::PeriodMilliseconds;
     const int exercises =
         RecentKeyLog::ReadBackTo(keyLogPath, since, [&builder](const KeyLogRecord& record) { builder.add(record); });
     if (exercises == 0)

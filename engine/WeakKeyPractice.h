@@ -17,8 +17,6 @@
 // else those the key log's last 30 days find weakest, picked afresh at each START.
 class WeakKeyPractice {
 public:
-    static constexpr qint64 PeriodMilliseconds = 30LL * 24 * 60 * 60 * 1000;
-
     struct Exercise {
         std::vector<KeyHalf> focus;
         std::array<QChar, ExerciseLength> characters{};

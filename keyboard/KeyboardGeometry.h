@@ -6,6 +6,12 @@
 // tell neighbouring keys by them.
 namespace KeyboardGeometry {
 
+// The keyboard picture: its place in the exercise window and its size.
+inline constexpr int PictureLeft = 8;
+inline constexpr int PictureTop = 112;
+inline constexpr int PictureWidth = 507;
+inline constexpr int PictureHeight = 176;
+
 // The marker's top over each row of keys that type characters.
 inline constexpr int DigitRowTop = 110;
 inline constexpr int UpperRowTop = 145;

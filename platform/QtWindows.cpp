@@ -3,7 +3,7 @@
 
 #include "Accessibility.h"
 #include "ClipPlayer.h"
-#include "Fonts.h"
+#include "ToQFont.h"
 #include "ProgramTitle.h"
 #include "WidgetFactory.h"
 

@@ -3,7 +3,7 @@
 
 #include "CachedTextLabel.h"
 #include "ClipPlayer.h"
-#include "Fonts.h"
+#include "ToQFont.h"
 #include "Pictures.h"
 
 #include <QFrame>

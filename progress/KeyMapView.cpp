@@ -5,7 +5,7 @@
 #include "KeyMap.h"
 #include "KeyboardPainter.h"
 #include "PictureWidget.h"
-#include "TrainerOptions.h"
+#include "PracticeRules.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void KeyMapView::setFigures(const KeyFigures& figures)
 // A sixth choice is refused: the button goes back unchecked.
 void KeyMapView::toggle(KeyHalfButton* button, bool checked)
 {
-    if (checked && std::size_t(chosen_.size()) == TrainerOptions::MostChosenKeys) {
+    if (checked && std::size_t(chosen_.size()) == PracticeRules::FocusKeys) {
         button->setChecked(false);
         return;
     }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeysPage.h"
 
+#include "ExerciseLength.h"
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
 #include "KeyTexts.h"
+#include "PracticeRules.h"
 #include "RussianFormat.h"
+#include "WeakKeyDrawing.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -105,9 +108,17 @@ void KeysPage::updatePracticeButton()
     if (!starter_.available())
         practice_->setToolTip(starter_.whyUnavailable());
     else if (chosen)
-        practice_->setToolTip(QStringLiteral("В каждом упражнении 5 знаков из 15 — с выбранных клавиш: %1.").arg(QuotedNames(map_->chosen())));
+        practice_->setToolTip(QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
+                                  .arg(WeakKeyDrawing::FocusPositions)
+                                  .arg(ExerciseLength)
+                                  .arg(QuotedNames(map_->chosen())));
     else
-        practice_->setToolTip(QStringLiteral("В каждом упражнении 5 знаков из 15 — с пяти самых слабых клавиш выбранного режима за последние 30 дней."));
+        practice_->setToolTip(
+            QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых клавиш выбранного режима за последние %4 дней.")
+                .arg(WeakKeyDrawing::FocusPositions)
+                .arg(ExerciseLength)
+                .arg(PracticeRules::FocusKeys)
+                .arg(PracticeRules::PeriodDays));
 }
 
 void KeysPage::startPractice()

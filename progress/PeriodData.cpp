@@ -2,6 +2,7 @@
 #include "PeriodData.h"
 
 #include "HelpFile.h"
+#include "LearnerFiles.h"
 #include "Period.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ std::array<double, 10> TrainersLimits(const QString& folder)
 {
     std::array<double, 10> limits{};
     try {
-        HelpFile(QDir(folder).filePath(QStringLiteral("help.txt"))).LoadGradeLimits(limits);
+        HelpFile(QDir(folder).filePath(LearnerFiles::HelpFile)).LoadGradeLimits(limits);
     } catch (const std::exception&) {
     }
     return limits;
@@ -34,13 +35,13 @@ PeriodData::PeriodData(const QString& folder, Clock now, const QLocale& locale, 
       now_(std::move(now)),
       locale_(locale),
       results_(std::make_unique<ResultsLogReader>(locale)),
-      resultsFollower_(QDir(folder).filePath(QStringLiteral("Rezyltat.txt")),
+      resultsFollower_(QDir(folder).filePath(LearnerFiles::ResultsLog),
                        {[this](QByteArrayView bytes) { return readResults(bytes); },
                         [this] {
                             results_ = std::make_unique<ResultsLogReader>(locale_);
                             records_.clear();
                         }}),
-      keysFollower_(QDir(folder).filePath(QStringLiteral("Klavishi.jsonl")),
+      keysFollower_(QDir(folder).filePath(LearnerFiles::KeyLog),
                     {[this](QByteArrayView bytes) { return readKeys(bytes); },
                      [this] {
                          keys_ = KeyLogReader();

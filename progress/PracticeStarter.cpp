@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeStarter.h"
 
-#include "TrainerOptions.h"
+#include "PracticeArgument.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "FormControls.h"
+#include "LearnerFiles.h"
 
 #include <QDir>
 
@@ -23,7 +24,7 @@ TForm1::TForm1(TrainerCore& core, std::function<QString()> currentDirectory)
 
 HelpFile TForm1::helpFile() const
 {
-    return HelpFile(core_.state().DataDir + QStringLiteral("help.txt"));
+    return HelpFile(core_.state().DataDir + LearnerFiles::HelpFile);
 }
 
 bool TForm1::showHelp(const char* marker)
@@ -42,7 +43,7 @@ void TForm1::FormCreate()
     state.DataDir = currentDirectory_() + QDir::separator();
     // The clip is a decoration: its failure is reported, but the grade limits still load.
     try {
-        ops_.openClip(Animate1, state.DataDir + QStringLiteral("Cool.avi"));
+        ops_.openClip(Animate1, state.DataDir + LearnerFiles::Clip);
         ops_.playClip(Animate1);
     } catch (const std::exception& error) {
         ops_.showError(QString::fromUtf8(error.what()));

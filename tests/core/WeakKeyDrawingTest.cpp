@@ -2,6 +2,7 @@
 #include "CharSets.h"
 #include "FormControls.h"
 #include "TestProgram.h"
+#include "PracticeRules.h"
 #include "WeakKeyDrawing.h"
 
 #include <gtest/gtest.h>
@@ -85,10 +86,10 @@ TEST_P(FocusPick, UnexploredFirstThenTheWeakest)
     for (quint64 seed = 1; seed <= 20; ++seed) {
         ExerciseRandom random(seed);
         const std::vector<KeyHalf> focus = PickFocusKeys(ModeSets(c.mode), figures, random);
-        ASSERT_EQ(focus.size(), FocusKeys) << Names(focus);
-        const std::size_t unexplored = std::min(c.unexplored.size(), FocusKeys);
+        ASSERT_EQ(focus.size(), PracticeRules::FocusKeys) << Names(focus);
+        const std::size_t unexplored = std::min(c.unexplored.size(), PracticeRules::FocusKeys);
         const std::set<KeyHalf> first(focus.begin(), focus.begin() + unexplored);
-        if (c.unexplored.size() <= FocusKeys)
+        if (c.unexplored.size() <= PracticeRules::FocusKeys)
             EXPECT_EQ(first, c.unexplored) << Names(focus);
         else
             EXPECT_TRUE(std::ranges::includes(c.unexplored, first)) << Names(focus);

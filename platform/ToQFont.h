@@ -5,6 +5,5 @@
 
 #include <QFont>
 
-// The fonts the layouts name, mapped explicitly onto fonts Debian ships, so the look does not
-// depend on fontconfig's guess.
+// The font a layout row names.
 QFont ToQFont(const FontSpec& wanted);

@@ -25,27 +25,14 @@ QString substituteFor(std::string_view family)
     return QString::fromLatin1(family.data(), qsizetype(family.size()));
 }
 
-QFont::Weight toWeight(FontWeight weight)
-{
-    switch (weight) {
-    case FontWeight::Bold:
-        return QFont::Bold;
-    case FontWeight::Black:
-        return QFont::Black;
-    case FontWeight::Normal:
-        break;
-    }
-    return QFont::Normal;
-}
-
 }  // namespace
 
-QFont ToQFont(const FontSpec& wanted)
+QFont LayoutFont(std::string_view family, int pixelSize, QFont::Weight weight, bool italic)
 {
     QFont font;
-    font.setFamilies({substituteFor(wanted.family), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(wanted.pixelSize);
-    font.setWeight(toWeight(wanted.weight));
-    font.setItalic(wanted.italic);
+    font.setFamilies({substituteFor(family), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    font.setItalic(italic);
     return font;
 }

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyboardPainter.h"
 
-#include "FormControls.h"
 #include "Fonts.h"
 #include "KeyMap.h"
 #include "KeyboardGeometry.h"
-#include "Layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -49,8 +47,7 @@ constexpr int BottomRowMarkerTop = LowerRowTop + RowPitch;
 
 QRect pictureRect()
 {
-    const Geometry& g = Form2Layout().find(Form2Controls::Image1.name)->geometry;
-    return {g.left, g.top, g.width, g.height};
+    return {PictureLeft, PictureTop, PictureWidth, PictureHeight};
 }
 
 // The cell of the key the marker frames at this position, in picture coordinates.
@@ -133,7 +130,7 @@ const std::array<LegendSlot, 3> legendSlots{{
 
 void paintCharacterKey(QPainter& painter, const KeyboardKey& key)
 {
-    static const QFont font = ToQFont({"Arial", 12, FontWeight::Bold});
+    static const QFont font = LayoutFont("Arial", 12, QFont::Bold);
     const QRect cell = cellOf(key);
     paintKeyBody(painter, {cell}, CharacterFace);
     const CharacterLegends legends = legendsOf(key.characters);
@@ -232,7 +229,7 @@ void paintModifierKey(QPainter& painter, const ModifierKey& key)
 {
     paintKeyBody(painter, key.rects, ModifierFace);
     const QRectF area = QRectF(key.rects.back()).adjusted(4, 2, -4, -2);
-    drawLegend(painter, area, key.alignment, QString::fromUtf8(key.legend), ToQFont({"Arial", key.pixelSize}),
+    drawLegend(painter, area, key.alignment, QString::fromUtf8(key.legend), LayoutFont("Arial", key.pixelSize),
                ModifierInk);
 }
 

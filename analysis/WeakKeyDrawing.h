@@ -16,7 +16,6 @@
 // How the weak-key practice draws an exercise from the sets of its mode.
 namespace WeakKeyDrawing {
 
-inline constexpr std::size_t FocusKeys = 5;
 // Positions of the fifteen that draw from the focus keys' characters.
 inline constexpr int FocusPositions = 5;
 // No character stands more often than this in one exercise.

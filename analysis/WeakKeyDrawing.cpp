@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WeakKeyDrawing.h"
 
+#include "PracticeRules.h"
+
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -98,7 +100,7 @@ std::vector<KeyHalf> PickFocusKeys(std::span<const std::u16string_view> sets, co
     std::vector<KeyHalf> focus = std::move(unexplored);
     for (const KeyFigure& figure : graded)
         focus.push_back(figure.half);
-    focus.resize(std::min(focus.size(), FocusKeys));
+    focus.resize(std::min(focus.size(), PracticeRules::FocusKeys));
     return focus;
 }
 
