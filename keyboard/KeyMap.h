@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Finger.h"
+
 #include <QChar>
 
 #include <optional>
@@ -15,11 +17,19 @@ struct KeyCharacters {
 };
 
 // One key of the keyboard picture: the marker's top and left when it frames the key, in the
-// exercise window's client coordinates, and the characters the key types.
+// exercise window's client coordinates, the characters the key types, and the finger that types it.
 struct KeyboardKey {
     int top;
     int left;
     KeyCharacters characters;
+    Finger finger;
+    // The home-row keys of the index fingers carry a bump, by which the hands find their place unseen.
+    bool bump = false;
+
+    constexpr Hand hand() const { return HandOf(finger); }
+    // The Shift a touch typist holds for a character on this key: the other hand's, so the hand
+    // that types the key keeps its place.
+    constexpr Hand shiftHand() const { return OtherHand(hand()); }
 };
 
 // What the exercise window shows for a character: where the marker goes, whether Shift must be
