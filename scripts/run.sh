@@ -16,5 +16,5 @@ if [ "${1:-}" = --progress ]; then
 else
     scripts/build.sh Paltsebeg
 fi
-PALTSEBEG_PROGRAM="$PWD/build/app/Paltsebeg" PALTSEBEG_PROGRESS="$PWD/build/progress/PaltsebegProgress" \
-    PALTSEBEG_DATA="$PWD/assets" exec sh build/paltsebeg "$@"
+# The build tree's launcher runs the programs just built, with this tree's data.
+exec build/paltsebeg "$@"
