@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Without a display the program could only end in Qt's abort, after a whole build.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "scripts/run.sh: no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
+    echo "scripts/run.sh: no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set);" \
+        "to try it in a virtual one: xvfb-run -a scripts/run.sh" >&2
     exit 1
 fi
 if [ "${1:-}" = --progress ]; then
@@ -16,5 +17,5 @@ if [ "${1:-}" = --progress ]; then
 else
     scripts/build.sh Paltsebeg
 fi
-PALTSEBEG_PROGRAM="$PWD/build/app/Paltsebeg" PALTSEBEG_PROGRESS="$PWD/build/progress/PaltsebegProgress" \
-    PALTSEBEG_DATA="$PWD/assets" exec sh build/paltsebeg "$@"
+# The build tree's launcher runs the programs just built, with this tree's data.
+exec build/paltsebeg "$@"

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The launcher, run as installed (by sh) with fake programs that record where they were started:
-# a fresh per-user folder is made and seeded, a learner's edited help.txt and results log survive,
-# the folder follows XDG_DATA_HOME, --progress starts the progress window there instead, and
-# --weak-keys[=KEYS] reaches the trainer as given; --help and --version answer in the learner's
-# language without starting anything, and any other argument is refused and never reaches a program.
-# Usage: test_launcher.sh LAUNCHER VERSION_LINE
+# The build tree's launcher, run as installed (by sh) with fake programs that record where they were
+# started: a fresh per-user folder is made and seeded, a learner's edited help.txt and results log
+# survive, the folder follows XDG_DATA_HOME, --progress starts the progress window there instead and
+# tells it where the trainer is, and --weak-keys[=KEYS] reaches the trainer as given; --help and
+# --version answer in the learner's language without starting anything, and any other argument is
+# refused and never reaches a program. Run alone, it starts the built trainer over the tree's data;
+# where the program is missing it says so and makes no folder.
+# Usage: test_launcher.sh LAUNCHER VERSION_LINE BUILT_TRAINER TREE_DATA
 set -euo pipefail
 launcher=$1
 version_line=$2
+built_trainer=$3
+tree_data=$4
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -16,7 +20,7 @@ suite=launcher
 source "$(dirname "$0")/../checks.sh"
 
 # The shipped data and the fake programs, which record which they are, their working directory and
-# their arguments.
+# their arguments, and apart the trainer they were told of.
 data=$scratch/shipped
 mkdir -p "$data"
 printf 'shipped help\r\n' >"$data/help.txt"
@@ -26,12 +30,13 @@ for name in trainer progress; do
 #!/bin/sh
 pwd >"\$PALTSEBEG_TEST_RECORD"
 printf '%s\\n' $name "\$@" >>"\$PALTSEBEG_TEST_RECORD"
+printf '%s' "\${PALTSEBEG_PROGRAM-unset}" >"\$PALTSEBEG_TEST_RECORD.trainer"
 FAKE
     chmod +x "$scratch/fake-$name"
 done
 
 arguments=()  # what the launcher is given
-run_launcher() {  # case folder, env assignments...; runs the launcher with that case's HOME
+run_launcher() {  # case folder, env assignments... (then perhaps env -u NAME); runs the launcher with that case's HOME
     local case=$1
     shift
     mkdir -p "$case/home"
@@ -40,6 +45,7 @@ run_launcher() {  # case folder, env assignments...; runs the launcher with that
         PALTSEBEG_TEST_RECORD="$case/record" "$@" sh "$launcher" "${arguments[@]}"
 }
 started_in() { [ "$(head -n 1 "$1/record")" = "$2" ]; }
+told_of_trainer() { [ "$(cat "$1/record.trainer")" = "$2" ]; }
 same_file() { cmp -s "$1" "$2"; }
 
 # A fresh folder: made under XDG_DATA_HOME (a path with a space), seeded, the program started in it
@@ -85,6 +91,17 @@ arguments=(--progress)
 check "progress: launcher ran" run_launcher "$case" XDG_DATA_HOME="$case/data"
 check "progress: started in the per-user folder" started_in "$case" "$case/data/paltsebeg"
 check "progress: the progress window started without arguments" [ "$(tail -n +2 "$case/record")" = progress ]
+check "progress: told of the trainer PALTSEBEG_PROGRAM names" told_of_trainer "$case" "$scratch/fake-trainer"
+# Without PALTSEBEG_PROGRAM, or with it empty, of the build's trainer, which the window's key page starts.
+for setting in unset empty; do
+    case=$scratch/progress-built-trainer-$setting
+    if [ "$setting" = empty ]; then
+        check "progress, PALTSEBEG_PROGRAM empty: launcher ran" run_launcher "$case" PALTSEBEG_PROGRAM=
+    else
+        check "progress, PALTSEBEG_PROGRAM unset: launcher ran" run_launcher "$case" env -u PALTSEBEG_PROGRAM
+    fi
+    check "progress, PALTSEBEG_PROGRAM $setting: told of the built trainer" told_of_trainer "$case" "$built_trainer"
+done
 
 # --weak-keys, with or without keys: the trainer in the same folder, given the option as it stands.
 number=0
@@ -160,5 +177,34 @@ check "unknown option named in English" grep -qx "paltsebeg: unknown option '--f
     "$scratch/unknown-english/err"
 check "unknown option named in Russian" grep -qx 'paltsebeg: неизвестный параметр «--frobnicate»; справка: paltsebeg --help' \
     "$scratch/unknown-russian/err"
+
+# Alone, as build/paltsebeg: the built trainer, which alone names itself Paltsebeg and judges the
+# keys (and refuses these before it shows anything), started in a folder seeded from the tree's data.
+case=$scratch/alone
+mkdir -p "$case/home"
+status=0
+env -u XDG_DATA_HOME -u LC_ALL -u LC_MESSAGES -u PALTSEBEG_PROGRAM -u PALTSEBEG_PROGRESS -u PALTSEBEG_DATA \
+    HOME="$case/home" LANG=C "$launcher" --weak-keys=x >"$case/out" 2>"$case/err" || status=$?
+workdir=$case/home/.local/share/paltsebeg
+check "alone: the built trainer refused the keys" [ "$status:$(cat "$case/err")" = \
+    "2:Paltsebeg: bad list of keys 'x': one to five different keys, each l or r and the key itself, such as rжrэl;" ]
+check "alone: help.txt seeded from the tree" same_file "$tree_data/help.txt" "$workdir/help.txt"
+check "alone: Cool.avi seeded from the tree" same_file "$tree_data/Cool.avi" "$workdir/Cool.avi"
+
+# The program to run missing, or no program: one line in the learner's language, exit status 127,
+# and no folder made.
+absent=$scratch/absent
+answers absent-trainer LANG=C PALTSEBEG_PROGRAM="$absent" --
+answers absent-progress LANG=ru_RU.UTF-8 PALTSEBEG_PROGRESS="$absent" -- --progress
+answers not-executable LANG=C PALTSEBEG_PROGRAM="$data/help.txt" -- --weak-keys
+answers a-folder LANG=C PALTSEBEG_PROGRAM="$scratch" --
+for case in absent-trainer absent-progress not-executable a-folder; do
+    check "$case: exit 127, nothing started" answered "$case" 127
+    check "$case: one line on standard error only" one_line_on_stderr_only "$case"
+done
+check "absent trainer named in English" grep -qx \
+    "paltsebeg: program not found: $absent (set PALTSEBEG_PROGRAM to run another)" "$scratch/absent-trainer/err"
+check "absent progress window named in Russian" grep -qx \
+    "paltsebeg: программа не найдена: $absent (другую можно указать в PALTSEBEG_PROGRESS)" "$scratch/absent-progress/err"
 
 report_checks
