@@ -207,6 +207,17 @@ TEST_P(KeyboardPicture, TheLabelsLieOnTheShiftAndTheThirdBottomKey)
     }
 }
 
+// The exercise window's keyboard is the picture it has always shown, pixel for pixel: what the
+// picture shows beyond it comes only with marks.
+TEST_P(KeyboardPicture, IsThePlainPictureOfBefore)
+{
+    const QImage before(QStringLiteral(PALTSEBEG_WIDGET_FIXTURES "/keyboard-%1.png").arg(100 * ratio()));
+    ASSERT_FALSE(before.isNull());
+    QImage now = image.convertToFormat(QImage::Format_RGB32);
+    now.setDevicePixelRatio(1);
+    EXPECT_TRUE(now == before.convertToFormat(QImage::Format_RGB32));
+}
+
 // At 200 % a key's 1 px edge is two solid device pixels wide: painted at the device's resolution.
 TEST(KeyboardPictureAt200, KeyEdgesAreSolidDevicePixels)
 {
