@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ExerciseLength.h"
+#include "GradeLimits.h"
 
 #include <QChar>
 #include <QString>
@@ -15,9 +16,8 @@ inline constexpr qint64 TicksPerSecond = 10000;
 struct TrainerState {
     // The working directory at start-up followed by a separator.
     QString DataDir;
-    // GradeLimits[k - 1] is limit k, in seconds per character: the largest average that still
-    // earns grade k (k = 2 ... 10); limit 1 is loaded but never decides a grade.
-    std::array<double, 10> GradeLimits{};
+    // GradeLimits[k - 1] is limit k.
+    ::GradeLimits GradeLimits{};
     std::array<QChar, 63> RusChars{};
     std::array<QChar, 52> LatChars{};
     std::array<QChar, 38> SpecChars{};

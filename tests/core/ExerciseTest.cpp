@@ -241,7 +241,7 @@ TEST(Exercise, FinishingStopsTheClockSwapsTheWindowsAndBlinksStart)
 }
 
 struct GradeCase {
-    std::array<double, 10> limits;
+    GradeLimits limits;
     int ticks;
     int grade;
 };
@@ -263,7 +263,7 @@ TEST_P(Grading, TakesTheStrictestLimitTheAverageMeets)
         << t.windows.messages.front().toStdString();
 }
 
-constexpr std::array<double, 10> example{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
+constexpr GradeLimits example{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, Grading,
@@ -276,9 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every limit at L: an average of exactly L earns 10, a tenth of a second more earns 1. Each L is
 // one that two roundings in a row would miss (10.8 s / 15 giving 0.72000000000000008).
-constexpr std::array<double, 10> allAt(double limit)
+constexpr GradeLimits allAt(double limit)
 {
-    std::array<double, 10> limits{};
+    GradeLimits limits{};
     limits.fill(limit);
     return limits;
 }
