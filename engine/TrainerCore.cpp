@@ -6,6 +6,7 @@
 #include "Grading.h"
 #include "KeyLog.h"
 #include "LearnerFiles.h"
+#include "ModeButtons.h"
 #include "RecordLines.h"
 #include "RecordStamp.h"
 #include "ResultsLog.h"
@@ -72,7 +73,7 @@ void TrainerCore::StartExercise()
     ops_.setText(RemainingLabel, QString::number(ExerciseLength));
     ops_.setText(ErrorsLabel, QStringLiteral("0"));
     ops_.setText(AverageLabel, numbers_.zeroTenths());
-    ops_.setText(Edit1, QString());
+    ops_.setText(CharacterDisplay, QString());
     presses_.start();
     if (practice_)
         GenerateWeakKeyExercise();
@@ -80,13 +81,13 @@ void TrainerCore::StartExercise()
         GenerateExercise();
     ShowNextChar();
     // After an abandoned exercise the clock is still running and keeps its rhythm.
-    ops_.setTimerEnabled(Timer1, true);
+    ops_.setTimerEnabled(ClockTimer, true);
 }
 
 void TrainerCore::GenerateExercise()
 {
     random_.seed(seams_.freshSeed());
-    if (const std::optional<ExerciseMode> mode = checkedMode())
+    if (const std::optional<ExerciseMode> mode = CheckedMode(ops_))
         state_.Exercise = DrawModeExercise(ModeSets(*mode), random_);
 }
 
@@ -94,7 +95,7 @@ void TrainerCore::GenerateWeakKeyExercise()
 {
     random_.seed(seams_.freshSeed());
     WeakKeyPractice::Exercise drawn =
-        practice_->draw(keyLogPath(), checkedMode().value_or(ExerciseMode::Latin), seams_.now(), random_);
+        practice_->draw(keyLogPath(), CheckedMode(ops_).value_or(ExerciseMode::Latin), seams_.now(), random_);
     state_.Exercise = drawn.characters;
     focus_ = std::move(drawn.focus);
     ops_.setText(Form2Controls::Form2, WeakKeyPractice::ExerciseWindowTitle(focus_));
@@ -106,7 +107,7 @@ void TrainerCore::ShowNextChar()
     state_.Remaining = TextToInt(ops_.text(RemainingLabel));
     if (state_.Remaining < 1 || state_.Remaining > ExerciseLength)
         throw std::out_of_range("Range check error");
-    ops_.setText(Edit1, QString(state_.Exercise[state_.Remaining - 1]));
+    ops_.setText(CharacterDisplay, QString(state_.Exercise[state_.Remaining - 1]));
     presses_.shown(seams_.steadyMilliseconds());
     ShowKeyHint(ops_);
 }
@@ -116,7 +117,7 @@ QString TrainerCore::resultMessage() const
     using namespace Form2Controls;
     const QString average = ops_.text(AverageLabel);
     const QString errors = ops_.text(ErrorsLabel);
-    if (!ops_.isChecked(Form1Controls::RadioButton4)) {
+    if (CheckedMode(ops_) != ExerciseMode::Mixed) {
         return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
                + QStringLiteral("Допущенно ошибок: ") + errors;
     }
@@ -128,7 +129,7 @@ QString TrainerCore::resultMessage() const
 
 void TrainerCore::FinishExercise()
 {
-    ops_.setTimerEnabled(Form2Controls::Timer1, false);
+    ops_.setTimerEnabled(Form2Controls::ClockTimer, false);
     // The grade is taken from the average the last key left, ElapsedTime / ExerciseLength: the
     // average the learner was shown, not fifteen sixteenths of it.
     state_.Grade = GradeFor(state_.AverageTime, state_.GradeLimits);
@@ -156,22 +157,6 @@ void TrainerCore::appendResultsRecord(const QDateTime& when)
                                         TextToInt(ops_.text(ErrorsLabel)), state_.Grade));
 }
 
-std::optional<ExerciseMode> TrainerCore::checkedMode() const
-{
-    using namespace Form1Controls;
-    static constexpr std::array<std::pair<ControlRef, ExerciseMode>, 4> modeButtons{{
-        {RadioButton1, ExerciseMode::Latin},
-        {RadioButton2, ExerciseMode::Russian},
-        {RadioButton3, ExerciseMode::Special},
-        {RadioButton4, ExerciseMode::Mixed},
-    }};
-    for (const auto& [button, mode] : modeButtons) {
-        if (ops_.isChecked(button))
-            return mode;
-    }
-    return std::nullopt;
-}
-
 QString TrainerCore::keyLogPath() const
 {
     return state_.DataDir + LearnerFiles::KeyLog;
@@ -186,6 +171,6 @@ void TrainerCore::appendKeyLogLine(const QDateTime& when) const
     for (const KeyHalf half : focus_)
         focus.append(half.name());
     KeyLog(keyLogPath()).append({second.toMSecsSinceEpoch(), second.offsetFromUtc(),
-                                 checkedMode().value_or(ExerciseMode::Latin), practice_.has_value(), focus,
+                                 CheckedMode(ops_).value_or(ExerciseMode::Latin), practice_.has_value(), focus,
                                  presses_.presses()});
 }

@@ -53,8 +53,6 @@ private:
     void appendResultsRecord(const QDateTime& when);
     void appendKeyLogLine(const QDateTime& when) const;
     QString keyLogPath() const;
-    // None before a mode is chosen.
-    std::optional<ExerciseMode> checkedMode() const;
 
     TrainerState& state_;
     WindowOps& ops_;

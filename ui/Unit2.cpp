@@ -20,7 +20,7 @@ void TForm2::Timer1Timer()
 
 void TForm2::FormKeyPress(QChar key)
 {
-    const QChar shown = ops_.text(Edit1).front();
+    const QChar shown = ops_.text(CharacterDisplay).front();
     core_.recordKeyPress(shown, key);
     const NumberTexts& numbers = core_.numbers();
     const int remaining = TextToInt(ops_.text(RemainingLabel));
@@ -34,7 +34,7 @@ void TForm2::FormKeyPress(QChar key)
     ops_.setText(RemainingLabel, QString::number(state_.Remaining));
     if (state_.Remaining == 0) {
         core_.FinishExercise();
-        ops_.setTimerEnabled(Form1Controls::Timer2, true);
+        ops_.setTimerEnabled(Form1Controls::BlinkTimer, true);
     } else {
         core_.ShowNextChar();
     }
@@ -44,14 +44,14 @@ void TForm2::FormKeyPress(QChar key)
 void TForm2::FormClose()
 {
     ops_.showForm(FormId::Form1);
-    ops_.setTimerEnabled(Form1Controls::Timer2, true);
+    ops_.setTimerEnabled(Form1Controls::BlinkTimer, true);
     ops_.hideForm(FormId::Form2);
 }
 
 // A display greyed out under the mouse cannot be clicked into, so it never takes the keys.
 void TForm2::Edit1MouseMove()
 {
-    ops_.setEnabled(Edit1, false);
+    ops_.setEnabled(CharacterDisplay, false);
 }
 
 void TForm2::Edit1MouseUp()
@@ -61,7 +61,7 @@ void TForm2::Edit1MouseUp()
 
 void TForm2::enableDisplay()
 {
-    ops_.setEnabled(Edit1, true);
+    ops_.setEnabled(CharacterDisplay, true);
 }
 
 void TForm2::FormMouseMove()
