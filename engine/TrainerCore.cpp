@@ -65,16 +65,16 @@ void TrainerCore::StartExercise()
 {
     using namespace Form2Controls;
     FillCharSets();
-    state_.ElapsedTime = 0;
+    // ElapsedTime := 0, with nothing typed and no error.
+    state_.Exercise.restart();
     state_.AverageTime = 0;
     state_.Grade = 0;
     ops_.hideForm(FormId::Form1);
     ops_.showForm(FormId::Form2);
-    ops_.setText(RemainingLabel, QString::number(ExerciseLength));
-    ops_.setText(ErrorsLabel, QStringLiteral("0"));
-    ops_.setText(AverageLabel, numbers_.zeroTenths());
+    ops_.setText(RemainingLabel, QString::number(state_.Exercise.Remaining()));
+    ops_.setText(ErrorsLabel, QString::number(state_.Exercise.errors()));
+    ops_.setText(AverageLabel, averageText());
     ops_.setText(CharacterDisplay, QString());
-    presses_.start();
     if (practice_)
         GenerateWeakKeyExercise();
     else
@@ -88,7 +88,7 @@ void TrainerCore::GenerateExercise()
 {
     random_.seed(seams_.freshSeed());
     if (const std::optional<ExerciseMode> mode = CheckedMode(ops_))
-        state_.Exercise = DrawModeExercise(ModeSets(*mode), random_);
+        state_.Exercise.setCharacters(DrawModeExercise(ModeSets(*mode), random_));
 }
 
 void TrainerCore::GenerateWeakKeyExercise()
@@ -96,7 +96,7 @@ void TrainerCore::GenerateWeakKeyExercise()
     random_.seed(seams_.freshSeed());
     WeakKeyPractice::Exercise drawn =
         practice_->draw(keyLogPath(), CheckedMode(ops_).value_or(ExerciseMode::Latin), seams_.now(), random_);
-    state_.Exercise = drawn.characters;
+    state_.Exercise.setCharacters(drawn.characters);
     focus_ = std::move(drawn.focus);
     ops_.setText(Form2Controls::Form2, WeakKeyPractice::ExerciseWindowTitle(focus_));
 }
@@ -104,24 +104,33 @@ void TrainerCore::GenerateWeakKeyExercise()
 void TrainerCore::ShowNextChar()
 {
     using namespace Form2Controls;
-    state_.Remaining = TextToInt(ops_.text(RemainingLabel));
-    if (state_.Remaining < 1 || state_.Remaining > ExerciseLength)
+    const int remaining = state_.Exercise.Remaining();
+    if (remaining < 1 || remaining > ExerciseLength)
         throw std::out_of_range("Range check error");
-    ops_.setText(CharacterDisplay, QString(state_.Exercise[state_.Remaining - 1]));
-    presses_.shown(seams_.steadyMilliseconds());
+    ops_.setText(CharacterDisplay, QString(state_.Exercise.onDisplay()));
+    state_.Exercise.shown(seams_.steadyMilliseconds());
     ShowKeyHint(ops_);
+}
+
+QString TrainerCore::averageText() const
+{
+    return numbers_.TrimToTenths(numbers_.average(state_.AverageTime), 1);
+}
+
+bool TrainerCore::press(QChar typed)
+{
+    return state_.Exercise.press(typed, seams_.steadyMilliseconds());
 }
 
 QString TrainerCore::resultMessage() const
 {
-    using namespace Form2Controls;
-    const QString average = ops_.text(AverageLabel);
-    const QString errors = ops_.text(ErrorsLabel);
+    const QString average = averageText();
+    const int errors = state_.Exercise.errors();
     if (CheckedMode(ops_) != ExerciseMode::Mixed) {
         return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
-               + QStringLiteral("Допущенно ошибок: ") + errors;
+               + QStringLiteral("Допущенно ошибок: ") + QString::number(errors);
     }
-    if (TextToInt(errors) > 1)
+    if (errors > 1)
         return QStringLiteral("Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё...");
     return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" сек.\r")
            + QStringLiteral("Ваша оценка: ") + QString::number(state_.Grade);
@@ -131,7 +140,8 @@ void TrainerCore::FinishExercise()
 {
     ops_.setTimerEnabled(Form2Controls::ClockTimer, false);
     // The grade is taken from the average the last key left, ElapsedTime / ExerciseLength: the
-    // average the learner was shown, not fifteen sixteenths of it.
+    // average the learner was shown, not fifteen sixteenths of it. The message and the results log
+    // quote it as the exercise window shows it.
     state_.Grade = GradeFor(state_.AverageTime, state_.GradeLimits);
     ops_.showMessage(resultMessage());
     ops_.showForm(FormId::Form1);
@@ -142,19 +152,13 @@ void TrainerCore::FinishExercise()
     appendKeyLogLine(when);
 }
 
-void TrainerCore::recordKeyPress(QChar shown, QChar typed)
-{
-    presses_.pressed(shown, typed, seams_.steadyMilliseconds());
-}
-
 void TrainerCore::appendResultsRecord(const QDateTime& when)
 {
-    using namespace Form2Controls;
     if (state_.AverageTime == 0)
         state_.Grade = 0;
     ResultsLog(state_.DataDir + LearnerFiles::ResultsLog)
-        .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), ops_.text(AverageLabel),
-                                        TextToInt(ops_.text(ErrorsLabel)), state_.Grade));
+        .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), averageText(),
+                                        state_.Exercise.errors(), state_.Grade));
 }
 
 QString TrainerCore::keyLogPath() const
@@ -164,7 +168,7 @@ QString TrainerCore::keyLogPath() const
 
 void TrainerCore::appendKeyLogLine(const QDateTime& when) const
 {
-    if (!presses_.complete())
+    if (!state_.Exercise.complete())
         return;
     const QDateTime second = when.addMSecs(-when.time().msec());
     QStringList focus;
@@ -172,5 +176,5 @@ void TrainerCore::appendKeyLogLine(const QDateTime& when) const
         focus.append(half.name());
     KeyLog(keyLogPath()).append({second.toMSecsSinceEpoch(), second.offsetFromUtc(),
                                  CheckedMode(ops_).value_or(ExerciseMode::Latin), practice_.has_value(), focus,
-                                 presses_.presses()});
+                                 state_.Exercise.presses()});
 }

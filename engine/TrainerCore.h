@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExercisePresses.h"
 #include "ModeDraw.h"
 #include "NumberTexts.h"
 #include "TrainerOptions.h"
@@ -37,8 +36,11 @@ public:
     void GenerateExercise();
     void ShowNextChar();
     void FinishExercise();
-    // Notes a key press on the character on display, for the key log.
-    void recordKeyPress(QChar shown, QChar typed);
+    // The key typed on the character on display, at this moment: counted, noted for the key log,
+    // and the exercise moves on. Returns whether the key was wrong.
+    bool press(QChar typed);
+    // The average so far as the exercise window shows it, cut to tenths.
+    QString averageText() const;
     // Whether the trainer runs the weak-key practice.
     bool practising() const { return practice_.has_value(); }
 
@@ -59,7 +61,6 @@ private:
     TrainerSeams seams_;
     NumberTexts numbers_;
     ExerciseRandom random_;
-    ExercisePresses presses_;
     std::optional<WeakKeyPractice> practice_;
     // The running exercise's focus keys in the practice.
     std::vector<KeyHalf> focus_;

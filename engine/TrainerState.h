@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExerciseLength.h"
+#include "Exercise.h"
 #include "GradeLimits.h"
 
 #include <QChar>
@@ -21,10 +21,8 @@ struct TrainerState {
     std::array<QChar, 63> RusChars{};
     std::array<QChar, 52> LatChars{};
     std::array<QChar, 38> SpecChars{};
-    // Exercise[i - 1] is character i; an exercise presents them from the last down to the first.
-    std::array<QChar, ExerciseLength> Exercise{};
-    qint64 ElapsedTime = 0;
+    // The running exercise, with its characters, Remaining, the errors and ElapsedTime.
+    ::Exercise Exercise;
     double AverageTime = 0;
     int Grade = 0;
-    int Remaining = 0;
 };

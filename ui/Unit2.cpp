@@ -13,26 +13,23 @@ TForm2::TForm2(TrainerCore& core) : core_(core), ops_(core.ops()), state_(core.s
 
 void TForm2::Timer1Timer()
 {
-    state_.ElapsedTime += ClockStep;
+    state_.Exercise.addTime(ClockStep);
     const NumberTexts& numbers = core_.numbers();
-    ops_.setText(ClockLabel, numbers.TrimToTenths(numbers.elapsed(state_.ElapsedTime), 2));
+    ops_.setText(ClockLabel, numbers.TrimToTenths(numbers.elapsed(state_.Exercise.ElapsedTime()), 2));
 }
 
 void TForm2::FormKeyPress(QChar key)
 {
-    const QChar shown = ops_.text(CharacterDisplay).front();
-    core_.recordKeyPress(shown, key);
-    const NumberTexts& numbers = core_.numbers();
-    const int remaining = TextToInt(ops_.text(RemainingLabel));
-    const int typed = ExerciseLength + 1 - remaining;
+    const Exercise& exercise = state_.Exercise;
+    // 16 − Remaining: the keys typed so far, this one included.
+    const int typed = ExerciseLength + 1 - exercise.Remaining();
     // One division, so an average that lies exactly on a grade limit is that limit.
-    state_.AverageTime = double(state_.ElapsedTime) / double(TicksPerSecond * typed);
-    ops_.setText(AverageLabel, numbers.TrimToTenths(numbers.average(state_.AverageTime), 1));
-    if (key != shown)
-        ops_.setText(ErrorsLabel, QString::number(TextToInt(ops_.text(ErrorsLabel)) + 1));
-    state_.Remaining -= 1;
-    ops_.setText(RemainingLabel, QString::number(state_.Remaining));
-    if (state_.Remaining == 0) {
+    state_.AverageTime = double(exercise.ElapsedTime()) / double(TicksPerSecond * typed);
+    ops_.setText(AverageLabel, core_.averageText());
+    if (core_.press(key))
+        ops_.setText(ErrorsLabel, QString::number(exercise.errors()));
+    ops_.setText(RemainingLabel, QString::number(exercise.Remaining()));
+    if (exercise.Remaining() == 0) {
         core_.FinishExercise();
         ops_.setTimerEnabled(Form1Controls::BlinkTimer, true);
     } else {
