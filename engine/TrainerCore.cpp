@@ -31,17 +31,28 @@ quint64 systemSeed()
     return (quint64(device()) << 32) ^ device() ^ quint64(QDateTime::currentMSecsSinceEpoch());
 }
 
+QString ModeMessage(ExerciseMode mode, const QString& average, int errors, int grade)
+{
+    if (mode != ExerciseMode::Mixed) {
+        return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
+               + QStringLiteral("Допущенно ошибок: ") + QString::number(errors);
+    }
+    if (errors > 1)
+        return QStringLiteral("Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё...");
+    return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" сек.\r")
+           + QStringLiteral("Ваша оценка: ") + QString::number(grade);
+}
+
 }  // namespace
 
 static_assert(CharSets::Rus.size() == std::tuple_size_v<decltype(TrainerState::RusChars)>);
 static_assert(CharSets::Lat.size() == std::tuple_size_v<decltype(TrainerState::LatChars)>);
 static_assert(CharSets::Special.size() == std::tuple_size_v<decltype(TrainerState::SpecChars)>);
 
-TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams, TrainerOptions options)
-    : state_(state), ops_(ops), seams_(std::move(seams)), numbers_(seams_.locale)
+TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams,
+                         std::unique_ptr<ExerciseSource> source)
+    : state_(state), ops_(ops), seams_(std::move(seams)), numbers_(seams_.locale), source_(std::move(source))
 {
-    if (options.weakKeys)
-        practice_.emplace(std::move(options.chosenKeys));
     if (!seams_.freshSeed)
         seams_.freshSeed = systemSeed;
     if (!seams_.now)
@@ -75,30 +86,30 @@ void TrainerCore::StartExercise()
     ops_.setText(ErrorsLabel, QString::number(state_.Exercise.errors()));
     ops_.setText(AverageLabel, averageText());
     ops_.setText(CharacterDisplay, QString());
-    if (practice_)
-        GenerateWeakKeyExercise();
-    else
-        GenerateExercise();
+    GenerateExercise();
     ShowNextChar();
     // After an abandoned exercise the clock is still running and keeps its rhythm.
     ops_.setTimerEnabled(ClockTimer, true);
 }
 
+SourceContext TrainerCore::context(ExerciseMode mode)
+{
+    return {mode, keyLogPath(), state_.GradeLimits, seams_.now(), random_};
+}
+
+// The source draws the characters and names the exercise; a source without a title of its own
+// leaves the window's caption as it is.
 void TrainerCore::GenerateExercise()
 {
     random_.seed(seams_.freshSeed());
-    if (const std::optional<ExerciseMode> mode = CheckedMode(ops_))
-        state_.Exercise.setCharacters(DrawModeExercise(ModeSets(*mode), random_));
-}
-
-void TrainerCore::GenerateWeakKeyExercise()
-{
-    random_.seed(seams_.freshSeed());
-    WeakKeyPractice::Exercise drawn =
-        practice_->draw(keyLogPath(), CheckedMode(ops_).value_or(ExerciseMode::Latin), seams_.now(), random_);
+    const std::optional<ExerciseMode> mode = CheckedMode(ops_);
+    if (!mode)
+        return;
+    const DrawnExercise drawn = source_->draw(context(*mode));
     state_.Exercise.setCharacters(drawn.characters);
-    focus_ = std::move(drawn.focus);
-    ops_.setText(Form2Controls::Form2, WeakKeyPractice::ExerciseWindowTitle(focus_));
+    if (drawn.title)
+        ops_.setText(Form2Controls::Form2, *drawn.title);
+    ops_.setKeyboardMarks(Form2Controls::KeyboardPicture, drawn.marks);
 }
 
 void TrainerCore::ShowNextChar()
@@ -122,18 +133,11 @@ bool TrainerCore::press(QChar typed)
     return state_.Exercise.press(typed, seams_.steadyMilliseconds());
 }
 
-QString TrainerCore::resultMessage() const
+QString TrainerCore::resultMessage(ExerciseMode mode, const KeyLogRecord& line) const
 {
-    const QString average = averageText();
-    const int errors = state_.Exercise.errors();
-    if (CheckedMode(ops_) != ExerciseMode::Mixed) {
-        return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
-               + QStringLiteral("Допущенно ошибок: ") + QString::number(errors);
-    }
-    if (errors > 1)
-        return QStringLiteral("Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё...");
-    return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" сек.\r")
-           + QStringLiteral("Ваша оценка: ") + QString::number(state_.Grade);
+    const QString message = ModeMessage(mode, averageText(), state_.Exercise.errors(), state_.Grade);
+    const std::optional<QString> last = source_->resultLine(line);
+    return last ? message + u'\r' + *last : message;
 }
 
 void TrainerCore::FinishExercise()
@@ -143,13 +147,24 @@ void TrainerCore::FinishExercise()
     // average the learner was shown, not fifteen sixteenths of it. The message and the results log
     // quote it as the exercise window shows it.
     state_.Grade = GradeFor(state_.AverageTime, state_.GradeLimits);
-    ops_.showMessage(resultMessage());
+    const ExerciseMode mode = CheckedMode(ops_).value_or(ExerciseMode::Latin);
+    const KeyLogRecord line = keyLogLine(mode);
+    ops_.showMessage(resultMessage(mode, line));
     ops_.showForm(FormId::Form1);
     ops_.hideForm(FormId::Form2);
     // Both logs date the exercise alike, so its key-log line can be found by its record.
     const QDateTime when = seams_.now();
     appendResultsRecord(when);
-    appendKeyLogLine(when);
+    appendKeyLogLine(line, when);
+}
+
+KeyLogRecord TrainerCore::keyLogLine(ExerciseMode mode)
+{
+    KeyLogRecord line;
+    line.mode = mode;
+    line.keys = state_.Exercise.presses();
+    source_->describe(line, context(mode));
+    return line;
 }
 
 void TrainerCore::appendResultsRecord(const QDateTime& when)
@@ -166,15 +181,12 @@ QString TrainerCore::keyLogPath() const
     return state_.DataDir + LearnerFiles::KeyLog;
 }
 
-void TrainerCore::appendKeyLogLine(const QDateTime& when) const
+void TrainerCore::appendKeyLogLine(KeyLogRecord line, const QDateTime& when) const
 {
     if (!state_.Exercise.complete())
         return;
     const QDateTime second = when.addMSecs(-when.time().msec());
-    QStringList focus;
-    for (const KeyHalf half : focus_)
-        focus.append(half.name());
-    KeyLog(keyLogPath()).append({second.toMSecsSinceEpoch(), second.offsetFromUtc(),
-                                 CheckedMode(ops_).value_or(ExerciseMode::Latin), practice_.has_value(), focus,
-                                 state_.Exercise.presses()});
+    line.at = second.toMSecsSinceEpoch();
+    line.offsetFromUtc = second.offsetFromUtc();
+    KeyLog(keyLogPath()).append(line);
 }

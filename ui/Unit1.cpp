@@ -37,8 +37,8 @@ bool TForm1::showHelp(const char* marker)
 
 void TForm1::FormCreate()
 {
-    if (core_.practising())
-        ops_.setText(Form1, WeakKeyPractice::StartWindowTitle());
+    if (const std::optional<QString> title = core_.source().startWindowTitle())
+        ops_.setText(Form1, *title);
     TrainerState& state = core_.state();
     state.DataDir = currentDirectory_() + QDir::separator();
     // The clip is a decoration: its failure is reported, but the grade limits still load.

@@ -119,6 +119,20 @@ TEST(WeakKeyPractice, ThePlainTrainerKeepsItsTitlesAndItsLines)
     EXPECT_FALSE(t.keyLog().contains("focus"));
 }
 
+// The keyboard picture marks the focus keys; the plain trainer's picture is the plain one.
+TEST(WeakKeyPractice, TheKeyboardPictureMarksTheFocusKeys)
+{
+    PracticeProgram t({Rus(u'ъ'), Rus(u'ж')});
+    TestProgram plain;
+    t.create();
+    plain.create();
+    t.start(RadioButton2);
+    plain.start(RadioButton2);
+    EXPECT_EQ(t.windows.control(Form2Controls::KeyboardPicture).marks,
+              (KeyboardMarks{.focus = {Rus(u'ъ'), Rus(u'ж')}}));
+    EXPECT_EQ(plain.windows.control(Form2Controls::KeyboardPicture).marks, KeyboardMarks{});
+}
+
 // Without a key log the first exercise is the trainer's own; its line is the log's first, so the
 // next START finds every key unexplored and picks five of them.
 TEST(WeakKeyPractice, WithoutAKeyLogTheExerciseIsTheTrainersOwn)
