@@ -77,7 +77,7 @@ void KeyFiguresBuilder::add(const KeyLogRecord& exercise)
     }
 }
 
-KeyFigures KeyFiguresBuilder::finish(const std::array<double, 10>& gradeLimits)
+KeyFigures KeyFiguresBuilder::finish(const GradeLimits& gradeLimits)
 {
     KeyFigures figures;
     figures.wrongByKind = wrongByKind_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GradeLimits.h"
 #include "KeyHalf.h"
 #include "KeyLogRecord.h"
 #include "WrongPress.h"
@@ -51,7 +52,7 @@ public:
     static constexpr quint32 SlowestCounted = 5000;
 
     void add(const KeyLogRecord& exercise);
-    KeyFigures finish(const std::array<double, 10>& gradeLimits);
+    KeyFigures finish(const GradeLimits& gradeLimits);
 
 private:
     struct Tally {
