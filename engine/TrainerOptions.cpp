@@ -10,30 +10,14 @@ namespace {
 
 const QString WeakKeys = QStringLiteral("--weak-keys");
 
-// A chosen key's layout, as its letter in the list of keys.
-QChar LetterOf(Layout layout)
-{
-    return layout == Layout::Latin ? u'l' : u'r';
-}
-
-std::optional<Layout> LayoutLetter(QChar letter)
-{
-    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
-        if (letter == LetterOf(layout))
-            return layout;
-    }
-    return std::nullopt;
-}
-
-// Pairs of a layout letter and a key's name, each key once; none when anything else stands there.
+// Keys spelled one after another, each once; none when anything else stands there.
 std::optional<std::vector<KeyHalf>> ChosenKeys(QStringView text)
 {
     if (text.isEmpty() || text.size() % 2 || std::size_t(text.size() / 2) > TrainerOptions::MostChosenKeys)
         return std::nullopt;
     std::vector<KeyHalf> keys;
     for (qsizetype i = 0; i < text.size(); i += 2) {
-        const std::optional<Layout> layout = LayoutLetter(text[i]);
-        const std::optional<KeyHalf> half = layout ? KeyHalf::Named(text[i + 1], *layout) : std::nullopt;
+        const std::optional<KeyHalf> half = KeyHalf::FromSpelling(text.sliced(i, 2));
         if (!half || std::ranges::count(keys, *half))
             return std::nullopt;
         keys.push_back(*half);
@@ -89,7 +73,7 @@ QString WeakKeysArgument(std::span<const KeyHalf> chosen)
         return WeakKeys;
     QString keys;
     for (const KeyHalf& half : chosen)
-        keys += LetterOf(half.layout) + QString(half.name());
+        keys += half.spelling();
     return WeakKeys + u'=' + keys;
 }
 
