@@ -181,10 +181,8 @@ void TrainerCore::appendKeyLogLine(const QDateTime& when) const
     if (!presses_.complete())
         return;
     const QDateTime second = when.addMSecs(-when.time().msec());
-    QStringList focus;
-    for (const KeyHalf half : focus_)
-        focus.append(half.name());
     KeyLog(keyLogPath()).append({second.toMSecsSinceEpoch(), second.offsetFromUtc(),
-                                 checkedMode().value_or(ExerciseMode::Latin), practice_.has_value(), focus,
-                                 presses_.presses()});
+                                 checkedMode().value_or(ExerciseMode::Latin),
+                                 practice_ ? ExerciseKind::WeakKeys : ExerciseKind::Plain,
+                                 QList<KeyHalf>(focus_.begin(), focus_.end()), presses_.presses()});
 }
