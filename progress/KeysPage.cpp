@@ -114,7 +114,8 @@ void KeysPage::updatePracticeButton()
                                   .arg(QuotedNames(map_->chosen())));
     else
         practice_->setToolTip(
-            QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых клавиш выбранного режима за последние %4 дней.")
+            QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
+                           "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
                 .arg(WeakKeyDrawing::FocusPositions)
                 .arg(ExerciseLength)
                 .arg(PracticeRules::FocusKeys)
