@@ -358,18 +358,21 @@ TEST(ProgressWindow, RecordsWrittenUnderEnglishSettingsCountLikeTheOthers)
 
 // --- The charts' axes, laid out as on screen ---
 
+// What the time axis ticks: days, the whole hours of one day, or whole minutes.
+enum class Ticks { Days, Hours, Minutes };
+
 struct AxesCase {
     const char* name;
     QList<LogFile::Exercise> exercises;
-    // An axis of the hours of one day, or else of days.
-    bool hours;
+    Ticks ticks;
 };
 
 class ChartAxes : public testing::TestWithParam<AxesCase> {};
 
-// Ticks on whole days (or the whole hours of one day), each day written once; values from 0 to
-// a round figure just above the highest, errors in whole numbers; and every point drawn whole.
-TEST_P(ChartAxes, TickWholeDaysOrHoursAndRoundFiguresAndKeepThePointsWhole)
+// Ticks on whole days (or the whole hours of one day, or whole minutes), each written once; values
+// from 0 to a round figure just above the highest, errors in whole numbers; and every point drawn
+// whole.
+TEST_P(ChartAxes, TickWholeDaysHoursOrMinutesAndRoundFiguresAndKeepThePointsWhole)
 {
     Window t;
     for (const LogFile::Exercise& exercise : GetParam().exercises)
@@ -392,13 +395,20 @@ TEST_P(ChartAxes, TickWholeDaysOrHoursAndRoundFiguresAndKeepThePointsWhole)
         EXPECT_EQ(std::set<QString>(labels.begin(), labels.end()).size(), std::size_t(labels.size()));
         EXPECT_EQ(time->min(), time->endValue(labels.front()));
         EXPECT_EQ(time->max(), time->endValue(labels.back()));
+        const Ticks ticks = GetParam().ticks;
         for (const QString& label : labels) {
             const QDateTime tick = QDateTime::fromMSecsSinceEpoch(qint64(time->endValue(label)));
-            EXPECT_EQ(tick.time(), GetParam().hours ? QTime(tick.time().hour(), 0) : QTime(0, 0)) << label.toStdString();
-            EXPECT_EQ(label, tick.toString(GetParam().hours ? u"HH:mm"_s : u"dd.MM"_s));
+            const QTime whole = ticks == Ticks::Days    ? QTime(0, 0)
+                                : ticks == Ticks::Hours ? QTime(tick.time().hour(), 0)
+                                                        : QTime(tick.time().hour(), tick.time().minute());
+            EXPECT_EQ(tick.time(), whole) << label.toStdString();
+            EXPECT_EQ(label, tick.toString(ticks == Ticks::Days ? u"dd.MM"_s : u"HH:mm"_s));
+        }
+        if (ticks == Ticks::Minutes) {
+            EXPECT_TRUE(std::ranges::any_of(labels, [](const QString& label) { return !label.endsWith(u":00"_s); }));
         }
         const QString day = GetParam().exercises.front().when.toString(u"dd.MM.yyyy"_s);
-        EXPECT_EQ(time->titleText(), GetParam().hours ? day : QString());
+        EXPECT_EQ(time->titleText(), ticks == Ticks::Days ? QString() : day);
 
         EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);
         EXPECT_EQ(values->tickAnchor(), 0);
@@ -435,13 +445,19 @@ INSTANTIATE_TEST_SUITE_P(
         AxesCase{"Days",
                  {Accepted(Now.addDays(-9).addSecs(-8 * 3600)), LogFile::Exercise{Now.addDays(-5), u"0,5"_s, 3},
                   Accepted(Now.addDays(-1), "0,4"), LogFile::Exercise{Now, u"0,4"_s, 0, 10}},
-                 false},
+                 Ticks::Days},
         AxesCase{"OneDay",
-                 {LogFile::Exercise{QDateTime(Now.date(), QTime(9, 20)), u"0,4"_s, 0, 10},
+                 {LogFile::Exercise{QDateTime(Now.date(), QTime(8, 20)), u"0,4"_s, 0, 10},
                   LogFile::Exercise{QDateTime(Now.date(), QTime(11, 45)), u"0,5"_s, 2},
-                  Accepted(QDateTime(Now.date(), QTime(13, 10)), "0,8")},
-                 true},
-        AxesCase{"OneRecordOnTheHour", {LogFile::Exercise{QDateTime(Now.date(), QTime(14, 0)), u"0,4"_s, 0, 10}}, true}),
+                  Accepted(QDateTime(Now.date(), QTime(15, 10)), "0,8")},
+                 Ticks::Hours},
+        AxesCase{"TwentyMinutes",
+                 {LogFile::Exercise{QDateTime(Now.date(), QTime(17, 3)), u"0,4"_s, 0, 10},
+                  LogFile::Exercise{QDateTime(Now.date(), QTime(17, 11, 30)), u"0,5"_s, 2},
+                  Accepted(QDateTime(Now.date(), QTime(17, 23)), "0,8")},
+                 Ticks::Minutes},
+        AxesCase{"OneRecordOnTheHour", {LogFile::Exercise{QDateTime(Now.date(), QTime(14, 0)), u"0,4"_s, 0, 10}},
+                 Ticks::Minutes}),
     [](const testing::TestParamInfo<AxesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
