@@ -5,6 +5,7 @@
 #include "KeyMap.h"
 #include "KeyboardGeometry.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,8 +33,6 @@ constexpr Face CharacterFace{{206, 210, 216}, {192, 196, 203}};
 constexpr Face ModifierFace{{248, 248, 249}, {239, 240, 242}};
 constexpr QColor Edge{128, 132, 140};
 constexpr QColor Shadow{92, 96, 104};
-constexpr QColor LatinInk{0, 0, 0};
-constexpr QColor RussianInk{214, 0, 0};
 constexpr QColor ModifierInk{72, 76, 84};
 
 using namespace KeyboardGeometry;
@@ -119,24 +118,42 @@ CharacterLegends legendsOf(const KeyCharacters& c)
 struct LegendSlot {
     QString CharacterLegends::*text;
     Qt::Alignment alignment;
-    QColor ink;
+    Layout layout;
 };
 
 const std::array<LegendSlot, 3> legendSlots{{
-    {&CharacterLegends::upperLeft, Qt::AlignLeft | Qt::AlignTop, LatinInk},
-    {&CharacterLegends::lowerLeft, Qt::AlignLeft | Qt::AlignBottom, LatinInk},
-    {&CharacterLegends::lowerRight, Qt::AlignRight | Qt::AlignBottom, RussianInk},
+    {&CharacterLegends::upperLeft, Qt::AlignLeft | Qt::AlignTop, Layout::Latin},
+    {&CharacterLegends::lowerLeft, Qt::AlignLeft | Qt::AlignBottom, Layout::Latin},
+    {&CharacterLegends::lowerRight, Qt::AlignRight | Qt::AlignBottom, Layout::Russian},
 }};
+
+const QFont& legendFont()
+{
+    static const QFont font = LayoutFont("Arial", 12, QFont::Bold);
+    return font;
+}
+
+// Where a key's legends are written: inside its face, clear of the edge.
+QRectF legendArea(const KeyboardKey& key)
+{
+    return QRectF(cellOf(key)).adjusted(5, 2, -4, -2);
+}
+
+// Each of the key's legends that has a text, with its slot.
+template <typename Each>
+void forEachLegend(const KeyboardKey& key, Each each)
+{
+    const CharacterLegends legends = legendsOf(key.characters);
+    for (const LegendSlot& slot : legendSlots) {
+        if (!(legends.*slot.text).isEmpty())
+            each(slot, legends.*slot.text);
+    }
+}
 
 void paintCharacterKey(QPainter& painter, const KeyboardKey& key)
 {
-    static const QFont font = LayoutFont("Arial", 12, QFont::Bold);
-    const QRect cell = cellOf(key);
-    paintKeyBody(painter, {cell}, CharacterFace);
-    const CharacterLegends legends = legendsOf(key.characters);
-    const QRectF area = QRectF(cell).adjusted(5, 2, -4, -2);
-    for (const LegendSlot& slot : legendSlots)
-        drawLegend(painter, area, slot.alignment, legends.*slot.text, font, slot.ink);
+    paintKeyBody(painter, {cellOf(key)}, CharacterFace);
+    PaintKeyLegends(painter, key);
 }
 
 // --- the wide keys that close the rows of the table
@@ -234,6 +251,33 @@ void paintModifierKey(QPainter& painter, const ModifierKey& key)
 }
 
 }  // namespace
+
+std::vector<KeyLegend> KeyLegends(const KeyboardKey& key)
+{
+    const QFontMetricsF metrics(legendFont());
+    std::vector<KeyLegend> found;
+    forEachLegend(key, [&](const LegendSlot& slot, const QString& text) {
+        // The line the text is laid out on, as drawText lays it out in the area.
+        const QRectF line = metrics.boundingRect(legendArea(key), int(slot.alignment), text);
+        const qreal baseline = line.top() + metrics.ascent();
+        QPainterPath outline;
+        outline.addText(QPointF(line.left(), baseline), legendFont(), text);
+        found.push_back({outline.boundingRect(), baseline, slot.layout});
+    });
+    return found;
+}
+
+void PaintKeyLegends(QPainter& painter, const KeyboardKey& key)
+{
+    forEachLegend(key, [&](const LegendSlot& slot, const QString& text) {
+        drawLegend(painter, legendArea(key), slot.alignment, text, legendFont(), LegendInk(slot.layout));
+    });
+}
+
+QColor LegendInk(Layout layout)
+{
+    return layout == Layout::Latin ? QColor(0, 0, 0) : QColor(214, 0, 0);
+}
 
 QSize KeyboardCanvasSize()
 {
