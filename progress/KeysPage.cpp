@@ -7,6 +7,7 @@
 #include "KeyTexts.h"
 #include "PracticeRules.h"
 #include "RussianFormat.h"
+#include "TableRows.h"
 #include "WeakKeyDrawing.h"
 
 #include <QHBoxLayout>
@@ -21,6 +22,9 @@
 namespace {
 
 enum MapPage { Map, NoExercise };
+
+// The key table's rows shown however small the window: the page scrolls to them.
+constexpr int TableRows = 5;
 
 QLabel* Line(const QString& name)
 {
@@ -80,6 +84,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(KeyTableModel::CommonWrong, QHeaderView::ResizeToContents);
+    ShowRowsAtLeast(table_, TableRows);
     layout->addWidget(table_, 1);
 
     connect(map_, &KeyMapView::chosenChanged, this, &KeysPage::updatePracticeButton);

@@ -8,10 +8,13 @@
 #include "RecordTableModel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScatterSeries>
 #include <QStackedWidget>
@@ -113,6 +116,87 @@ TEST(ProgressWindow, OpensWithinTheScreenLeavingRoomForAPanel)
     EXPECT_EQ(window.width(), std::min(1000, available.width()));
     EXPECT_EQ(window.height(), std::min(840, room.height()));
 }
+
+// Every text a chart shows: its axes' titles and tick labels and its legend, each a text item of
+// its scene; those it hides are left out.
+QStringList ShownTexts(QChartView* view)
+{
+    QStringList texts;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty())
+            texts.append(text->toPlainText());
+    }
+    return texts;
+}
+
+// The tick labels a value axis has: 0, step, 2 step, ... top.
+QStringList ValueLabels(const QValueAxis* axis)
+{
+    QStringList labels;
+    for (double value = 0; value <= axis->max() + 1e-9; value += axis->tickInterval())
+        labels.append(QString::number(value, 'f', 0));
+    return labels;
+}
+
+// The application's font at a size in points, for as long as it lives; 0 leaves the system's.
+struct FontSize {
+    explicit FontSize(int points) : saved(QApplication::font())
+    {
+        if (points == 0)
+            return;
+        QFont larger = saved;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+    }
+    ~FontSize() { QApplication::setFont(saved); }
+
+    QFont saved;
+};
+
+class OnTheScreen : public testing::TestWithParam<int> {};
+
+// However small the screen leaves the window, and however large the font, each chart keeps the
+// height at which its axes' titles and every tick label are whole, and the table shows five rows
+// at least; the page scrolls instead. tests/CMakeLists.txt runs this on the screens of the test
+// above. One day's exercises: the axis of time has a title too.
+TEST_P(OnTheScreen, ChartsStayWholeAndTheTableShowsFiveRows)
+{
+    const FontSize font(GetParam());
+    Window t;
+    for (int hour = 9; hour <= 17; ++hour) {
+        t.log.append(Accepted(QDateTime(Now.date(), QTime(hour, 5)), "0,4"));
+        t.log.append(LogFile::Exercise{QDateTime(Now.date(), QTime(hour, 40)), u"0,9"_s, hour % 5});
+    }
+    ProgressWindow& window = t.open();
+    window.show();
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+
+    const QList<std::pair<QChartView*, QString>> charts{{t.charts()->speedView(), u"зн/мин"_s},
+                                                        {t.charts()->errorsView(), u"ошибок"_s}};
+    for (const auto& [view, title] : charts) {
+        SCOPED_TRACE(view->accessibleName().toStdString());
+        const QStringList shown = ShownTexts(view);
+        for (const QString& text : shown) {
+            EXPECT_FALSE(text.contains(u"..."_s) || text.contains(u'…')) << text.toStdString();
+        }
+        auto* time = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front());
+        auto* values = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
+        QStringList expected = time->categoriesLabels() + ValueLabels(values);
+        expected.append(title);
+        for (const QString& text : expected) {
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " of " << shown.join(u" | "_s).toStdString();
+        }
+    }
+    QTableView* table = t.table();
+    EXPECT_GE(table->viewport()->height(), 5 * table->verticalHeader()->defaultSectionSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(FontSizes, OnTheScreen, testing::Values(0, 14),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("SystemFont") : std::to_string(info.param) + "pt";
+                         });
 
 // A pipe in the log's place would block a reader until something wrote to it; a device such as
 // /dev/zero would never end.
