@@ -227,8 +227,9 @@ TEST(ProgressWindow, SummaryTableAndUnreadRunsOfTheLog)
     EXPECT_EQ(t.page("content"), QStringLiteral("records"));
 
     ASSERT_EQ(t.rows(), 3);
-    const QStringList newest{u"14.12.2024 17:59:00"_s, u"150"_s, u"0,4"_s, u"1"_s, u"8"_s};
-    const QStringList notAccepted{u"13.12.2024 18:00:00"_s, u"120"_s, u"0,5"_s, u"3"_s, u"не засчитан"_s};
+    // No key log: no mode.
+    const QStringList newest{u"14.12.2024 17:59:00"_s, u"150"_s, u"0,4"_s, u"1"_s, u"8"_s, u"—"_s};
+    const QStringList notAccepted{u"13.12.2024 18:00:00"_s, u"120"_s, u"0,5"_s, u"3"_s, u"не засчитан"_s, u"—"_s};
     for (int column = 0; column < RecordTableModel::ColumnCount; ++column) {
         EXPECT_EQ(t.cell(0, column), newest[column]);
         EXPECT_EQ(t.cell(1, column), notAccepted[column]);
@@ -371,9 +372,9 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(QString::fromUtf8(bytes.sliced(3)),
-              QStringLiteral("Дата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка;Источник скорости\r\n"
-                             "2024-12-13 09:05:07;85,7;0,7;2;не засчитан;по журналу\r\n"
-                             "2024-12-14 10:00:00;;0;0;0;по журналу\r\n"));
+              QStringLiteral("Дата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка;Режим;Источник скорости\r\n"
+                             "2024-12-13 09:05:07;85,7;0,7;2;не засчитан;—;по журналу\r\n"
+                             "2024-12-14 10:00:00;;0;0;0;—;по журналу\r\n"));
     file.close();
 
     t.choosePeriod(0);
@@ -381,8 +382,8 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[1], QStringLiteral("2024-11-04 18:00:00;200,0;0,3;1;8;по журналу"));
-    EXPECT_EQ(lines[4], QStringLiteral("\"\"\"вчера\"\"; днём\";48,0;1,25;1;3;по журналу"));
+    EXPECT_EQ(lines[1], QStringLiteral("2024-11-04 18:00:00;200,0;0,3;1;8;—;по журналу"));
+    EXPECT_EQ(lines[4], QStringLiteral("\"\"\"вчера\"\"; днём\";48,0;1,25;1;3;—;по журналу"));
 
     EXPECT_TRUE(window.saveCsv(t.log.directory.filePath(QStringLiteral("no such folder/out.csv"))).has_value());
 }
@@ -437,7 +438,8 @@ TEST(ProgressWindow, RecordsWrittenUnderEnglishSettingsCountLikeTheOthers)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u"\r\n"_s).mid(1),
-              (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5;по журналу"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9;по журналу"_s, QString()}));
+              (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5;—;по журналу"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9;—;по журналу"_s,
+                           QString()}));
 }
 
 // --- The charts' axes, laid out as on screen ---
