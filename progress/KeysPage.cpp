@@ -23,9 +23,6 @@ namespace {
 
 enum MapPage { Map, NoExercise };
 
-// The key table's rows shown however small the window: the page scrolls to them.
-constexpr int TableRows = 5;
-
 QLabel* Line(const QString& name)
 {
     auto* label = new QLabel;
@@ -84,7 +81,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(KeyTableModel::CommonWrong, QHeaderView::ResizeToContents);
-    ShowRowsAtLeast(table_, TableRows);
+    KeepFiveRows(table_);
     layout->addWidget(table_, 1);
 
     connect(map_, &KeyMapView::chosenChanged, this, &KeysPage::updatePracticeButton);

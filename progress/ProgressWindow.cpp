@@ -35,9 +35,6 @@ const QString Title = QStringLiteral("Пальцебег — прогресс");
 const QStringList SummaryNames{QStringLiteral("exercises"), QStringLiteral("accepted"), QStringLiteral("bestSpeed"),
                                QStringLiteral("recentSpeed")};
 
-// The table's rows shown however small the window: the page scrolls to them.
-constexpr int TableRows = 5;
-
 // The pages of the window's content and of its chart area.
 enum ContentPage { NoRecords, Records };
 enum ChartsPage { Charts, NoneInPeriod };
@@ -183,7 +180,7 @@ QWidget* ProgressWindow::buildRecords()
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 10);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setMinimumSectionSize(table_->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + 24);
-    ShowRowsAtLeast(table_, TableRows);
+    KeepFiveRows(table_);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("records"));

@@ -5,9 +5,10 @@
 #include <QScrollBar>
 #include <QTableView>
 
-void ShowRowsAtLeast(QTableView* table, int rows)
+void KeepFiveRows(QTableView* table)
 {
+    constexpr int Rows = 5;
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
-                            rows * table->verticalHeader()->defaultSectionSize() +
+                            Rows * table->verticalHeader()->defaultSectionSize() +
                             table->horizontalScrollBar()->sizeHint().height() + 2 * table->frameWidth());
 }

@@ -3,6 +3,7 @@
 
 class QTableView;
 
-// Keeps a table at least `rows` rows of its default height tall, with its header, its frame and a
-// scroll bar below; its own scroll bar shows the rest.
-void ShowRowsAtLeast(QTableView* table, int rows);
+// However small the window, a table stays five rows of its default height tall, with its header,
+// its frame and a scroll bar below: the page around it scrolls, and its own scroll bar shows the
+// rest of its rows.
+void KeepFiveRows(QTableView* table);
