@@ -123,6 +123,28 @@ int LegendPixelsIn(const QImage& plain, const QRect& area, QRgb grey)
     return count;
 }
 
+struct ContrastCase {
+    QColor a;
+    QColor b;
+    double ratio;
+};
+
+class ContrastRatio : public testing::TestWithParam<ContrastCase> {};
+
+// The measure the test below relies on, against the guidelines' own figures: #767676 is the
+// lightest grey that reads at 4.5:1 on white.
+TEST_P(ContrastRatio, IsTheGuidelinesOwn)
+{
+    EXPECT_NEAR(Contrast::Ratio(GetParam().a, GetParam().b), GetParam().ratio, 0.01);
+    EXPECT_NEAR(Contrast::Ratio(GetParam().b, GetParam().a), GetParam().ratio, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ContrastRatio,
+                         testing::Values(ContrastCase{Qt::black, Qt::white, 21}, ContrastCase{Qt::white, Qt::white, 1},
+                                         ContrastCase{QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+                                         ContrastCase{QColor(0xff, 0, 0), Qt::white, 4.00},
+                                         ContrastCase{QColor(0, 0, 0xff), Qt::black, 2.44}));
+
 class KeyMapLegibility : public testing::TestWithParam<qreal> {};
 
 // On every graded half, at every grade: black legends and the grade at 4.5:1 against the tint,
