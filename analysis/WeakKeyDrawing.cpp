@@ -86,20 +86,21 @@ std::vector<KeyHalf> HalvesOf(std::span<const std::u16string_view> sets)
 std::vector<KeyHalf> PickFocusKeys(std::span<const std::u16string_view> sets, const KeyFigures& figures,
                                    ExerciseRandom& random)
 {
-    std::vector<KeyHalf> unexplored;
     std::vector<KeyFigure> graded;
+    std::vector<KeyHalf> fewPresses;
     for (const KeyHalf half : HalvesOf(sets)) {
         const KeyFigure* figure = figures.find(half);
         if (figure && figure->graded())
             graded.push_back(*figure);
         else
-            unexplored.push_back(half);
+            fewPresses.push_back(half);
     }
-    std::ranges::shuffle(unexplored, random);
     std::ranges::sort(graded, IsWeaker);
-    std::vector<KeyHalf> focus = std::move(unexplored);
+    std::ranges::shuffle(fewPresses, random);
+    std::vector<KeyHalf> focus;
     for (const KeyFigure& figure : graded)
         focus.push_back(figure.half);
+    focus.insert(focus.end(), fewPresses.begin(), fewPresses.end());
     focus.resize(std::min(focus.size(), PracticeRules::FocusKeys));
     return focus;
 }

@@ -24,8 +24,9 @@ inline constexpr int MostRepeats = 3;
 // The key halves the sets' characters belong to, each once, in the order of the sets.
 std::vector<KeyHalf> HalvesOf(std::span<const std::u16string_view> sets);
 
-// The focus keys the figures call for: the sets' halves pressed too seldom to be graded first, in
-// an order shuffled by the random source, then the graded ones, the weakest first; five of them.
+// The focus keys the figures call for: the sets' graded halves, the weakest first; where fewer
+// than five are graded, halves pressed too seldom to be graded fill the rest, in an order shuffled
+// by the random source. Five of them.
 std::vector<KeyHalf> PickFocusKeys(std::span<const std::u16string_view> sets, const KeyFigures& figures,
                                    ExerciseRandom& random);
 

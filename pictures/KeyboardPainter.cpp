@@ -153,15 +153,37 @@ CharacterLegends legendsOf(const KeyCharacters& c)
 struct LegendSlot {
     QString CharacterLegends::*text;
     Qt::Alignment alignment;
-    QColor ink;
     Layout layout;
 };
 
 const std::array<LegendSlot, 3> legendSlots{{
-    {&CharacterLegends::upperLeft, Qt::AlignLeft | Qt::AlignTop, LatinInk, Layout::Latin},
-    {&CharacterLegends::lowerLeft, Qt::AlignLeft | Qt::AlignBottom, LatinInk, Layout::Latin},
-    {&CharacterLegends::lowerRight, Qt::AlignRight | Qt::AlignBottom, RussianInk, Layout::Russian},
+    {&CharacterLegends::upperLeft, Qt::AlignLeft | Qt::AlignTop, Layout::Latin},
+    {&CharacterLegends::lowerLeft, Qt::AlignLeft | Qt::AlignBottom, Layout::Latin},
+    {&CharacterLegends::lowerRight, Qt::AlignRight | Qt::AlignBottom, Layout::Russian},
 }};
+
+const QFont& legendFont()
+{
+    static const QFont font = LayoutFont("Arial", 12, QFont::Bold);
+    return font;
+}
+
+// Where a key's legends are written: inside its face, clear of the edge.
+QRectF legendArea(const KeyboardKey& key)
+{
+    return QRectF(cellOf(key)).adjusted(5, 2, -4, -2);
+}
+
+// Each of the key's legends that has a text, with its slot.
+template <typename Each>
+void forEachLegend(const KeyboardKey& key, Each each)
+{
+    const CharacterLegends legends = legendsOf(key.characters);
+    for (const LegendSlot& slot : legendSlots) {
+        if (!(legends.*slot.text).isEmpty())
+            each(slot, legends.*slot.text);
+    }
+}
 
 // How the marks show one key of the table.
 struct KeyLook {
@@ -194,9 +216,10 @@ KeyLook lookOf(quint8 index, const KeyboardMarks& marks)
 // A faded legend is measured against the part of the face it stands on.
 QColor inkOf(const LegendSlot& slot, const KeyLook& look)
 {
+    const QColor ink = LegendInk(slot.layout);
     if (!look.faded[std::size_t(slot.layout)])
-        return slot.ink;
-    return InkAtContrast(slot.ink, slot.alignment & Qt::AlignTop ? look.face.top : look.face.bottom, FadedContrast);
+        return ink;
+    return InkAtContrast(ink, slot.alignment & Qt::AlignTop ? look.face.top : look.face.bottom, FadedContrast);
 }
 
 // The bump, as the home keys of the index fingers carry it: a short bar centred under the upper
@@ -221,15 +244,13 @@ void paintFocusDot(QPainter& painter, const QRect& cell)
 
 void paintCharacterKey(QPainter& painter, const KeyboardKey& key, const KeyLook& look)
 {
-    static const QFont font = LayoutFont("Arial", 12, QFont::Bold);
     const QRect cell = cellOf(key);
     paintKeyBody(painter, {cell}, look.face);
-    const CharacterLegends legends = legendsOf(key.characters);
-    const QRectF area = QRectF(cell).adjusted(5, 2, -4, -2);
-    for (const LegendSlot& slot : legendSlots)
-        drawLegend(painter, area, slot.alignment, legends.*slot.text, font, inkOf(slot, look));
+    forEachLegend(key, [&](const LegendSlot& slot, const QString& text) {
+        drawLegend(painter, legendArea(key), slot.alignment, text, legendFont(), inkOf(slot, look));
+    });
     if (look.bump)
-        paintBump(painter, area, font, legends.upperLeft);
+        paintBump(painter, legendArea(key), legendFont(), legendsOf(key.characters).upperLeft);
     if (look.focus)
         paintFocusDot(painter, cell);
 }
@@ -341,6 +362,33 @@ void paintFingerHint(QPainter& painter, const QString& hint)
 }
 
 }  // namespace
+
+std::vector<KeyLegend> KeyLegends(const KeyboardKey& key)
+{
+    const QFontMetricsF metrics(legendFont());
+    std::vector<KeyLegend> found;
+    forEachLegend(key, [&](const LegendSlot& slot, const QString& text) {
+        // The line the text is laid out on, as drawText lays it out in the area.
+        const QRectF line = metrics.boundingRect(legendArea(key), int(slot.alignment), text);
+        const qreal baseline = line.top() + metrics.ascent();
+        QPainterPath outline;
+        outline.addText(QPointF(line.left(), baseline), legendFont(), text);
+        found.push_back({outline.boundingRect(), baseline, slot.layout});
+    });
+    return found;
+}
+
+void PaintKeyLegends(QPainter& painter, const KeyboardKey& key)
+{
+    forEachLegend(key, [&](const LegendSlot& slot, const QString& text) {
+        drawLegend(painter, legendArea(key), slot.alignment, text, legendFont(), LegendInk(slot.layout));
+    });
+}
+
+QColor LegendInk(Layout layout)
+{
+    return layout == Layout::Latin ? LatinInk : RussianInk;
+}
 
 QSize KeyboardCanvasSize()
 {

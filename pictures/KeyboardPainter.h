@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyHalf.h"
 #include "KeyboardMarks.h"
 
+#include <QColor>
 #include <QRect>
 #include <QSize>
 
@@ -20,3 +22,17 @@ void PaintKeyboard(QPainter& painter, QSize size, const KeyboardMarks& marks = {
 // The picture's canvas, and the face of a key of the key table on it.
 QSize KeyboardCanvasSize();
 QRect KeyFaceOnCanvas(const KeyboardKey& key);
+
+// A legend printed on a key of the key table, on the canvas: the box its ink fills, the baseline
+// it stands on and the layout whose character it is.
+struct KeyLegend {
+    QRectF ink;
+    qreal baseline = 0;
+    Layout layout = Layout::Latin;
+};
+
+std::vector<KeyLegend> KeyLegends(const KeyboardKey& key);
+// Paints a key's legends on the canvas as the picture does, over whatever its face has become.
+void PaintKeyLegends(QPainter& painter, const KeyboardKey& key);
+// The legends' ink: black for the Latin layout, red for the Russian one.
+QColor LegendInk(Layout layout);

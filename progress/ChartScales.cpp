@@ -13,11 +13,17 @@
 
 namespace {
 
-constexpr qint64 SecondsInHour = 60 * 60;
+constexpr qint64 SecondsInMinute = 60;
+constexpr qint64 SecondsInHour = 60 * SecondsInMinute;
 // At most this part of an axis goes to room at each end: a plot smaller than its markers (a
 // hidden one, say) shows them cut rather than lose its axis to room.
 constexpr double MostRoom = 0.25;
 constexpr std::array<int, 6> HourSteps{1, 2, 3, 4, 6, 12};
+// Records closer together than this are ticked in minutes, at most eight ticks and at least four.
+constexpr qint64 MinutesBelowMilliseconds = 6 * SecondsInHour * 1000;
+constexpr std::array<int, 7> MinuteSteps{1, 2, 5, 10, 15, 30, 60};
+constexpr int MostMinuteTicks = 8;
+constexpr int LeastMinuteTicks = 4;
 
 QDateTime Local(qint64 msecsSinceEpoch)
 {
@@ -56,24 +62,66 @@ ChartScales::Time Labelled(const QList<QDateTime>& ticks, Label label)
     return time;
 }
 
-// An axis of the day's whole hours a whole number of hours apart, on multiples of the step
-// (09:00, 12:00, 15:00), the midnight after the day written 24:00; none when even half days take
-// more than maxTicks, or an hour would be written twice (records all day long, with room).
-std::optional<ChartScales::Time> HoursAxis(QDate day, qint64 from, qint64 to, int maxTicks)
+// An axis of clock times: "09:00", "09:30", and "24:00" for a last tick on the midnight after
+// the first tick's day. Its title names the day, or the two days that it crosses midnight between.
+ChartScales::Time ClockAxis(const QList<QDateTime>& ticks)
 {
-    const QDateTime start = Local(from);
+    const QDate day = ticks.front().date();
+    const QDateTime& last = ticks.back();
+    const bool endsTheDay = last.date() > day && last.time() == QTime(0, 0);
+    ChartScales::Time time = Labelled(ticks, [&](const QDateTime& tick) {
+        return endsTheDay && tick == last ? QStringLiteral("24:00") : tick.toString(QStringLiteral("HH:mm"));
+    });
+    const QDate lastDay = endsTheDay ? day : last.date();
+    time.day = RussianFormat::Date(day);
+    if (lastDay != day)
+        time.day += u'–' + RussianFormat::Date(lastDay);
+    return time;
+}
+
+// The tick on a multiple of `minutes` of the day at or before an instant.
+QDateTime ClockTickBefore(qint64 instant, int minutes)
+{
+    const QDateTime at = Local(instant);
+    const int ofDay = (at.time().hour() * 60 + at.time().minute()) / minutes * minutes;
+    return {at.date(), QTime(ofDay / 60, ofDay % 60)};
+}
+
+// An axis of the day's whole hours a whole number of hours apart, on multiples of the step
+// (09:00, 12:00, 15:00); none when even half days take more than maxTicks, or an hour would be
+// written twice (records all day long, with room).
+std::optional<ChartScales::Time> HoursAxis(qint64 from, qint64 to, int maxTicks)
+{
     for (const int step : HourSteps) {
-        const QDateTime first(start.date(), QTime(start.time().hour() / step * step, 0));
-        const auto ticks = Ticks(first, to, maxTicks,
+        const auto ticks = Ticks(ClockTickBefore(from, step * 60), to, maxTicks,
                                  [step](const QDateTime& tick) { return tick.addSecs(step * SecondsInHour); });
         if (!ticks)
             continue;
-        ChartScales::Time time = Labelled(*ticks, [day](const QDateTime& tick) {
-            const bool dayOver = tick.date() > day && tick.time() == QTime(0, 0);
-            return dayOver ? QStringLiteral("24:00") : tick.toString(QStringLiteral("HH:mm"));
-        });
-        time.day = RussianFormat::Date(day);
+        const ChartScales::Time time = ClockAxis(*ticks);
         return Distinct(time.labels) ? std::optional(time) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// An axis of whole minutes at the first step of MinuteSteps that takes no more than eight ticks
+// (nor maxTicks), on multiples of the step (20:00, 20:05, 20:10), widened by whole steps until it
+// shows four, each at the end with less room; none when even hours take more.
+std::optional<ChartScales::Time> MinutesAxis(qint64 from, qint64 to, int maxTicks)
+{
+    const int most = std::min(maxTicks, MostMinuteTicks);
+    for (const int step : MinuteSteps) {
+        const qint64 stepSeconds = step * SecondsInMinute;
+        auto ticks = Ticks(ClockTickBefore(from, step), to, most,
+                           [stepSeconds](const QDateTime& tick) { return tick.addSecs(stepSeconds); });
+        if (!ticks)
+            continue;
+        while (ticks->size() < std::min(LeastMinuteTicks, most)) {
+            if (ticks->back().toMSecsSinceEpoch() - to <= from - ticks->front().toMSecsSinceEpoch())
+                ticks->append(ticks->back().addSecs(stepSeconds));
+            else
+                ticks->prepend(ticks->front().addSecs(-stepSeconds));
+        }
+        return ClockAxis(*ticks);
     }
     return std::nullopt;
 }
@@ -113,14 +161,18 @@ ChartScales::Time ChartScales::TimeOf(qint64 first, qint64 last, double markerRo
 {
     maxTicks = std::max(maxTicks, 2);
     markerRoom = std::clamp(markerRoom, 0.0, MostRoom);
-    const QDate day = Local(first).date();
-    const bool oneDay = day == Local(last).date();
+    const bool minutes = last - first < MinutesBelowMilliseconds;
+    const bool oneDay = Local(first).date() == Local(last).date();
     qint64 room = 0;
     Time time;
     // The room a marker takes grows with the span it is a part of: a few rounds settle it.
     for (int round = 0; round < 4; ++round) {
-        const std::optional<Time> hours = oneDay ? HoursAxis(day, first - room, last + room, maxTicks) : std::nullopt;
-        time = hours ? *hours : DaysAxis(first - room, last + room, maxTicks);
+        const qint64 from = first - room;
+        const qint64 to = last + room;
+        std::optional<Time> clock = minutes ? MinutesAxis(from, to, maxTicks) : std::nullopt;
+        if (!clock && oneDay)
+            clock = HoursAxis(from, to, maxTicks);
+        time = clock ? *clock : DaysAxis(from, to, maxTicks);
         const qint64 needed = qint64(std::ceil(markerRoom * double(time.to - time.from)));
         if (first - time.from >= needed && time.to - last >= needed)
             break;

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Where the charts' axes run and where their ticks stand. Time runs over whole days with ticks a
-// whole number of days apart, or over whole hours when the records are of one day; values run
+// whole number of days apart, over whole hours when the records are of one day, or over whole
+// minutes when they lie less than six hours apart; values run
 // from 0 to a round figure just above the largest, with ticks on whole numbers. Each axis leaves
 // room at its ends for the points' markers, so none is cut by the edge of the plot: markerRoom is
 // the part of the axis's length that half a marker takes (a quarter at the most).
@@ -19,7 +20,8 @@ struct Time {
     QList<qint64> ticks;
     // "14.12" (with the year, "14.12.24", when the ticks are of more than one) or "09:00".
     QStringList labels;
-    // "14.12.2024" on an axis of hours, which names its day once; empty on an axis of days.
+    // "14.12.2024" on an axis of hours or minutes, which names its day once ("14.12.2024–15.12.2024"
+    // across midnight); empty on an axis of days.
     QString day;
 
     friend bool operator==(const Time&, const Time&) = default;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvExport.h"
 
+#include "ExerciseModes.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
@@ -30,6 +32,7 @@ QString Line(const ResultsRecord& record)
         Decimal(record.seconds(), record.exact() ? 3 : QLocale::FloatingPointShortest),
         QString::number(record.errors),
         record.grade ? QString::number(*record.grade) : QStringLiteral("не засчитан"),
+        ExerciseModes::DrawnIn(record),
         record.exact() ? QStringLiteral("точно") : QStringLiteral("по журналу"),
     }.join(QLatin1Char(';'));
 }
@@ -38,7 +41,7 @@ QString Line(const ResultsRecord& record)
 
 QByteArray CsvOf(const QList<ResultsRecord>& records, const QList<qsizetype>& rows)
 {
-    QString text = QStringLiteral("\uFEFFДата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка;Источник скорости\r\n");
+    QString text = QStringLiteral("\uFEFFДата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка;Режим;Источник скорости\r\n");
     for (const qsizetype row : rows)
         text += Line(records[row]) + QStringLiteral("\r\n");
     return text.toUtf8();

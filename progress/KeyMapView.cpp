@@ -2,7 +2,6 @@
 #include "KeyMapView.h"
 
 #include "KeyHalfButton.h"
-#include "KeyMap.h"
 #include "KeyboardPainter.h"
 #include "PictureWidget.h"
 #include "PracticeRules.h"
@@ -13,20 +12,9 @@ namespace {
 // chair's distance.
 constexpr double Scale = 1.5;
 
-QRect Scaled(const QRect& rect)
+QRect Scaled(const QRectF& rect)
 {
-    return QRectF(rect.x() * Scale, rect.y() * Scale, rect.width() * Scale, rect.height() * Scale).toAlignedRect();
-}
-
-// A key's face in the picture, split at its middle when the key has a Russian half.
-QRect FaceOf(KeyHalf half)
-{
-    const QRect face = KeyFaceOnCanvas(KeyMap::keys()[half.key]);
-    const bool split = std::ranges::find(KeyHalf::All(), KeyHalf{half.key, Layout::Russian}) != KeyHalf::All().end();
-    if (!split)
-        return face;
-    const int leftWidth = face.width() / 2;
-    return half.layout == Layout::Latin ? face.adjusted(0, 0, leftWidth - face.width(), 0) : face.adjusted(leftWidth, 0, 0, 0);
+    return QRectF(rect.topLeft() * Scale, rect.size() * Scale).toAlignedRect();
 }
 
 }  // namespace
@@ -38,8 +26,8 @@ KeyMapView::KeyMapView(QWidget* parent) : QWidget(parent)
     picture->setGeometry(rect());
     picture->setAccessibleName(QStringLiteral("Карта клавиш"));
     for (const KeyHalf& half : KeyHalf::All()) {
-        auto* button = new KeyHalfButton(half, this);
-        button->setGeometry(Scaled(FaceOf(half)));
+        auto* button = new KeyHalfButton(half, Scale, this);
+        button->setGeometry(Scaled(button->face().area));
         connect(button, &KeyHalfButton::toggled, this, [this, button](bool checked) { toggle(button, checked); });
         halves_.append(button);
     }

@@ -7,6 +7,7 @@
 #include "KeyTexts.h"
 #include "PracticeRules.h"
 #include "RussianFormat.h"
+#include "TableRows.h"
 #include "WeakKeyDrawing.h"
 
 #include <QHBoxLayout>
@@ -80,6 +81,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(KeyTableModel::CommonWrong, QHeaderView::ResizeToContents);
+    KeepFiveRows(table_);
     layout->addWidget(table_, 1);
 
     connect(map_, &KeyMapView::chosenChanged, this, &KeysPage::updatePracticeButton);
@@ -114,7 +116,8 @@ void KeysPage::updatePracticeButton()
                                   .arg(QuotedNames(map_->chosen())));
     else
         practice_->setToolTip(
-            QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых клавиш выбранного режима за последние %4 дней.")
+            QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
+                           "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
                 .arg(WeakKeyDrawing::FocusPositions)
                 .arg(ExerciseLength)
                 .arg(PracticeRules::FocusKeys)

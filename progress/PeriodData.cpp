@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PeriodData.h"
 
+#include "ExerciseModes.h"
 #include "HelpFile.h"
 #include "LearnerFiles.h"
 #include "Period.h"
@@ -27,6 +28,13 @@ double SecondsPerCharacter(const KeyLogRecord& exercise)
     return double(exercise.totalMilliseconds()) / double(1000 * ExerciseLength);
 }
 
+void ForgetKeyLine(ResultsRecord& record)
+{
+    record.exactSecondsPerCharacter.reset();
+    record.mode.reset();
+    record.kind = ExerciseKind::Plain;
+}
+
 }  // namespace
 
 PeriodData::PeriodData(const QString& folder, Clock now, const QLocale& locale, QObject* parent)
@@ -46,10 +54,10 @@ PeriodData::PeriodData(const QString& folder, Clock now, const QLocale& locale, 
                      [this] {
                          keys_ = KeyLogReader();
                          keyRecords_.clear();
-                         exactByTime_.clear();
+                         keyLineByTime_.clear();
                          lastPractice_.reset();
                          for (ResultsRecord& record : records_)
-                             record.exactSecondsPerCharacter.reset();
+                             ForgetKeyLine(record);
                      }})
 {
     keysFollower_.start();
@@ -65,12 +73,18 @@ void PeriodData::setPeriod(int index)
     refresh();
 }
 
+void PeriodData::setMode(int index)
+{
+    mode_ = index;
+    refresh();
+}
+
 bool PeriodData::readResults(QByteArrayView bytes)
 {
     const int unreadBefore = results_->unreadRuns();
     const qsizetype first = records_.size();
     records_ += results_->read(bytes);
-    giveExactTimes(first);
+    matchKeyLines(first);
     return records_.size() != first || results_->unreadRuns() != unreadBefore;
 }
 
@@ -79,26 +93,30 @@ bool PeriodData::readKeys(QByteArrayView bytes)
     const int unreadBefore = keys_.unreadableLines();
     const QList<KeyLogRecord> read = keys_.read(bytes);
     for (const KeyLogRecord& exercise : read) {
-        exactByTime_.insert(exercise.at, SecondsPerCharacter(exercise));
+        keyLineByTime_.insert(exercise.at, keyRecords_.size());
+        keyRecords_.append(exercise);
         if (exercise.kind == ExerciseKind::WeakKeys)
             lastPractice_ = LastPractice{exercise.focus, QDateTime::fromMSecsSinceEpoch(exercise.at).date()};
     }
-    keyRecords_ += read;
     if (!read.isEmpty())
-        giveExactTimes(0);
+        matchKeyLines(0);
     return !read.isEmpty() || keys_.unreadableLines() != unreadBefore;
 }
 
 // A record and a key-log line of the same second tell of the same exercise; the line's own times
-// give its speed to the millisecond, where the record keeps tenths.
-void PeriodData::giveExactTimes(qsizetype fromRecord)
+// give its speed to the millisecond, where the record keeps tenths, and the line names its mode.
+void PeriodData::matchKeyLines(qsizetype fromRecord)
 {
     for (qsizetype i = fromRecord; i < records_.size(); ++i) {
         ResultsRecord& record = records_[i];
-        if (!record.exactSecondsPerCharacter && record.time) {
-            const auto found = exactByTime_.constFind(*record.time);
-            if (found != exactByTime_.cend())
-                record.exactSecondsPerCharacter = *found;
+        if (!record.mode && record.time) {
+            const auto found = keyLineByTime_.constFind(*record.time);
+            if (found == keyLineByTime_.cend())
+                continue;
+            const KeyLogRecord& line = keyRecords_[*found];
+            record.exactSecondsPerCharacter = SecondsPerCharacter(line);
+            record.mode = line.mode;
+            record.kind = line.kind;
         }
     }
 }
@@ -106,9 +124,10 @@ void PeriodData::giveExactTimes(qsizetype fromRecord)
 KeyFigures PeriodData::keyFiguresOfPeriod(qint64 now) const
 {
     const Period& period = Periods.at(period_);
+    const ExerciseModes::Choice& mode = ExerciseModes::Choices.at(mode_);
     KeyFiguresBuilder builder;
     for (const KeyLogRecord& exercise : keyRecords_) {
-        if (period.holds(exercise.at, now))
+        if (period.holds(exercise.at, now) && mode.holds(exercise))
             builder.add(exercise);
     }
     return builder.finish(TrainersLimits(folder_));
@@ -117,10 +136,11 @@ KeyFigures PeriodData::keyFiguresOfPeriod(qint64 now) const
 void PeriodData::refresh()
 {
     const Period& period = Periods.at(period_);
+    const ExerciseModes::Choice& mode = ExerciseModes::Choices.at(mode_);
     const qint64 now = now_().toMSecsSinceEpoch();
     rows_.clear();
     for (qsizetype row = 0; row < records_.size(); ++row) {
-        if (period.holds(records_[row], now))
+        if (period.holds(records_[row], now) && mode.holds(records_[row]))
             rows_.append(row);
     }
     keyFigures_ = keyFiguresOfPeriod(now);

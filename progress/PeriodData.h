@@ -18,7 +18,7 @@
 
 // What the progress window shows for the period chosen, read from the results log and the key log
 // in one folder and kept up to date while the trainer appends to them: the records and the rows of
-// the period, the key figures, and the counts of what could not be read. It feeds the summary, the
+// the period and the mode, the key figures, and the counts of what could not be read. It feeds the summary, the
 // charts, the tables, the key map and the CSV, and tells them when it changes. It never writes.
 class PeriodData : public QObject {
     Q_OBJECT
@@ -36,11 +36,13 @@ public:
 
     // One of Periods.
     void setPeriod(int index);
+    // One of ExerciseModes::Choices.
+    void setMode(int index);
 
     // Every record of the results log, in the order of the file; a record whose exercise has its
-    // line in the key log carries the exact seconds per character.
+    // line in the key log carries the exact seconds per character and the mode.
     const QList<ResultsRecord>& records() const { return records_; }
-    // The period's records, as indices into records().
+    // The records of the period and the mode, as indices into records().
     const QList<qsizetype>& rows() const { return rows_; }
     int unreadRuns() const { return results_->unreadRuns(); }
 
@@ -58,7 +60,7 @@ Q_SIGNALS:
 private:
     bool readResults(QByteArrayView bytes);
     bool readKeys(QByteArrayView bytes);
-    void giveExactTimes(qsizetype fromRecord);
+    void matchKeyLines(qsizetype fromRecord);
     KeyFigures keyFiguresOfPeriod(qint64 now) const;
     void refresh();
 
@@ -66,6 +68,7 @@ private:
     Clock now_;
     QLocale locale_;
     int period_ = 0;
+    int mode_ = 0;
 
     std::unique_ptr<ResultsLogReader> results_;
     QList<ResultsRecord> records_;
@@ -73,8 +76,8 @@ private:
 
     KeyLogReader keys_;
     QList<KeyLogRecord> keyRecords_;
-    // Each key-log exercise's seconds per character, by the second it ended.
-    QHash<qint64, double> exactByTime_;
+    // Each key-log exercise, as an index into keyRecords_, by the second it ended.
+    QHash<qint64, qsizetype> keyLineByTime_;
     std::optional<LastPractice> lastPractice_;
     LogFollower keysFollower_;
 

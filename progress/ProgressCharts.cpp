@@ -18,9 +18,15 @@ namespace {
 
 // Half the largest marker with its border, in pixels: the room a point needs at a plot's edge.
 constexpr double MarkerRoomPixels = 6;
-// Room between two dates under the ticks, and between the ticks of a value axis, in pixels.
+// Room between two dates under the ticks, in pixels.
 constexpr double LabelGap = 12;
+// The least room between the ticks of a value axis, in pixels; a larger font takes more.
 constexpr double StepHeight = 24;
+// Qt Charts cuts an axis's label shorter ("оши...") where it has less than its text's height and
+// 4 px above and below, or a title less than its text's width and 2 px at either end; a pixel
+// more keeps rounding from cutting.
+constexpr double LabelPadding = 4 + 1;
+constexpr double TitlePadding = 2 + 1;
 
 // The width of the longest label of a time axis, "14.12.24".
 int LabelWidth(const QAbstractAxis* time)
@@ -122,12 +128,29 @@ double Highest(std::initializer_list<const QList<QPointF>*> lists)
     return highest;
 }
 
+// The room between two ticks of a value axis: its labels' height and their padding, 24 px at least.
+double StepOf(const QAbstractAxis* values)
+{
+    return std::max(StepHeight, QFontMetricsF(values->labelsFont()).height() + 2 * LabelPadding);
+}
+
 void SetValues(QValueAxis* axis, double highest, QSizeF plot)
 {
     const ChartScales::Values values =
-        ChartScales::ValuesOf(highest, MarkerRoomPixels / plot.height(), int(plot.height() / StepHeight));
+        ChartScales::ValuesOf(highest, MarkerRoomPixels / plot.height(), int(plot.height() / StepOf(axis)));
     axis->setTickInterval(values.step);
     axis->setRange(values.min, values.top);
+}
+
+// The height at which a chart shows every axis title and tick label whole: what its margins, legend
+// and axes take, and a plot as tall as its value axis's title is long and two steps at least.
+int WholeHeight(const QChartView* view)
+{
+    const QChart* chart = view->chart();
+    const QAbstractAxis* values = chart->axes(Qt::Vertical).front();
+    const double title = QFontMetricsF(values->titleFont()).horizontalAdvance(values->titleText()) + 2 * TitlePadding;
+    const double plot = std::max(title, 2 * StepOf(values));
+    return int(std::ceil(chart->effectiveSizeHint(Qt::MinimumSize).height() + 2 * view->frameWidth() + plot));
 }
 
 QLineSeries* DayLine(const Look& look)
@@ -172,8 +195,6 @@ ProgressCharts::ProgressCharts(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    speedView_->setMinimumHeight(240);
-    errorsView_->setMinimumHeight(160);
     layout->addWidget(speedView_, 3);
     layout->addWidget(errorsView_, 2);
     // Queued: a range set while the chart lays itself out is overridden by that layout.
@@ -213,4 +234,16 @@ void ProgressCharts::layOutAxes()
     }
     SetValues(speedAxis_, highestSpeed_, speedPlot);
     SetValues(errorsAxis_, highestErrors_, errorsPlot);
+    keepWhole();
+}
+
+// No less than whole, nor than the heights the charts read best at where the screen has room.
+void ProgressCharts::keepWhole()
+{
+    const QList<std::pair<QChartView*, int>> least{{speedView_, 240}, {errorsView_, 160}};
+    for (const auto& [view, comfortable] : least) {
+        const int height = std::max(comfortable, WholeHeight(view));
+        if (view->minimumHeight() != height)
+            view->setMinimumHeight(height);
+    }
 }

@@ -16,7 +16,8 @@ class QValueAxis;
 
 // Speed over time above, errors below, sharing the span of time; each chart carries its text
 // alternative as the accessible description. The axes are laid out for the plots' sizes in
-// pixels (ChartScales), so they are laid out again when a plot changes its size.
+// pixels (ChartScales), so they are laid out again when a plot changes its size. Each chart keeps
+// the height at which its axes' titles and tick labels are whole.
 class ProgressCharts : public QWidget {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ private:
     };
 
     void layOutAxes();
+    void keepWhole();
 
     QChartView* speedView_;
     QChartView* errorsView_;

@@ -2,12 +2,14 @@
 #include "ProgressWindow.h"
 
 #include "CsvExport.h"
+#include "ExerciseModes.h"
 #include "KeysPage.h"
 #include "Period.h"
 #include "ProgressCharts.h"
 #include "ProgressPlot.h"
 #include "ProgressSummary.h"
 #include "RecordTableModel.h"
+#include "TableRows.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -44,6 +46,18 @@ QLabel* Card(const QString& name)
     label->setProperty("card", true);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+// A labelled list to choose from, added to the row of controls.
+QComboBox* Chooser(const QString& name, const QString& label, QBoxLayout* row)
+{
+    auto* title = new QLabel(label);
+    auto* chooser = new QComboBox;
+    chooser->setObjectName(name);
+    title->setBuddy(chooser);
+    row->addWidget(title);
+    row->addWidget(chooser);
+    return chooser;
 }
 
 QLabel* Message(const QString& name, const QString& text)
@@ -107,6 +121,7 @@ ProgressWindow::ProgressWindow(const QString& folder, Clock now, const QLocale& 
 
     connect(&data_, &PeriodData::changed, this, &ProgressWindow::refresh);
     connect(period_, &QComboBox::currentIndexChanged, &data_, &PeriodData::setPeriod);
+    connect(mode_, &QComboBox::currentIndexChanged, &data_, &PeriodData::setMode);
     connect(saveCsv_, &QPushButton::clicked, this, &ProgressWindow::chooseCsvFile);
     refresh();
 }
@@ -126,16 +141,15 @@ QWidget* ProgressWindow::buildControls()
     auto* controls = new QWidget;
     auto* layout = new QHBoxLayout(controls);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("Период:"));
-    period_ = new QComboBox;
-    period_->setObjectName(QStringLiteral("period"));
+    period_ = Chooser(QStringLiteral("period"), QStringLiteral("Период:"), layout);
     for (const Period& period : Periods)
         period_->addItem(period.name);
-    label->setBuddy(period_);
+    layout->addSpacing(12);
+    mode_ = Chooser(QStringLiteral("mode"), QStringLiteral("Режим:"), layout);
+    for (const ExerciseModes::Choice& choice : ExerciseModes::Choices)
+        mode_->addItem(choice.name());
     saveCsv_ = new QPushButton(QStringLiteral("Сохранить CSV…"));
     saveCsv_->setObjectName(QStringLiteral("saveCsv"));
-    layout->addWidget(label);
-    layout->addWidget(period_);
     layout->addStretch(1);
     layout->addWidget(saveCsv_);
     return controls;
@@ -166,6 +180,7 @@ QWidget* ProgressWindow::buildRecords()
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 10);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setMinimumSectionSize(table_->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + 24);
+    KeepFiveRows(table_);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("records"));

@@ -21,7 +21,7 @@ class KeysPage;
 class RecordTableModel;
 
 // "Пальцебег — прогресс": the summary, the charts and the table of the results log in the working
-// directory, for the period chosen, kept up to date while the trainer appends to the log. It
+// directory, for the period and the mode chosen, kept up to date while the trainer appends to the log. It
 // never writes the log.
 class ProgressWindow : public QWidget {
     Q_OBJECT
@@ -52,6 +52,7 @@ private:
     QList<QLabel*> summary_;
     QLabel* unread_;
     QComboBox* period_;
+    QComboBox* mode_;
     QPushButton* saveCsv_;
     QStackedWidget* content_;
     QStackedWidget* chartsOrNone_;

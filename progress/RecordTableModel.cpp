@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordTableModel.h"
 
+#include "ExerciseModes.h"
 #include "ProgressSummary.h"
 #include "RussianFormat.h"
 
@@ -40,6 +41,10 @@ const std::array<TableColumn, RecordTableModel::ColumnCount> Columns{{
     {QStringLiteral("Оценка"),
      [](const ResultsRecord& r) { return r.grade ? double(*r.grade) : Lowest; },
      [](const ResultsRecord& r) { return r.grade ? QString::number(*r.grade) : QStringLiteral("не засчитан"); }},
+    // The modes in the order of the start window's buttons, each before its practice.
+    {QStringLiteral("Режим"),
+     [](const ResultsRecord& r) { return r.mode ? double(3 * int(*r.mode) + int(r.kind)) : Lowest; },
+     &ExerciseModes::DrawnIn},
 }};
 
 }  // namespace

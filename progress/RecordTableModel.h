@@ -7,13 +7,13 @@
 #include <QList>
 
 // Every record of the period, one row each: date and time, speed, seconds per character, errors,
-// grade, in Russian formats. Sorting is the model's own, on the records' values, so a hundred
+// grade and mode, in Russian formats. Sorting is the model's own, on the records' values, so a hundred
 // thousand rows sort in milliseconds; the order chosen stays when the rows change.
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Date, Speed, SecondsPerCharacter, Errors, Grade, ColumnCount };
+    enum Column { Date, Speed, SecondsPerCharacter, Errors, Grade, Mode, ColumnCount };
 
     RecordTableModel(const QList<ResultsRecord>& records, QObject* parent = nullptr);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyLogRecord.h"
+
 #include <QString>
 #include <QTypeInfo>
 
@@ -20,6 +22,10 @@ struct ResultsRecord {
     std::optional<int> grade;
     // From the exercise's own key times, where the key log holds its line.
     std::optional<double> exactSecondsPerCharacter;
+    // The mode that line names, and what drew the exercise (the mode's draw, the practice, the course); no mode
+    // without a line.
+    std::optional<ExerciseMode> mode;
+    ExerciseKind kind = ExerciseKind::Plain;
 
     friend bool operator==(const ResultsRecord&, const ResultsRecord&) = default;
 

@@ -46,11 +46,11 @@ struct Figure {
 struct FocusCase {
     const char* name;
     ExerciseMode mode;
-    // Every other key of the mode's sets has 20 presses, none wrong, a median of 300 ms.
     std::vector<Figure> figures;
-    // The keys that come first, in any order: those pressed fewer than five times.
-    std::set<KeyHalf> unexplored;
-    // Then the graded keys, in this order.
+    // Whether every other key of the mode's sets has 20 presses, none wrong, a median of 300 ms,
+    // or none at all.
+    bool othersPressed;
+    // The graded keys that come first, in this order.
     std::vector<KeyHalf> weakest;
 };
 
@@ -64,9 +64,9 @@ KeyFigures FiguresFor(const FocusCase& c)
     KeyFigures figures;
     for (const KeyHalf half : HalvesOf(ModeSets(c.mode))) {
         const auto given = std::ranges::find(c.figures, half, &Figure::half);
-        if (given == c.figures.end())
+        if (given == c.figures.end() && c.othersPressed)
             figures.keys.push_back({half, 20, 0, 600});
-        else if (given->presses > 0)
+        else if (given != c.figures.end() && given->presses > 0)
             figures.keys.push_back({half, given->presses, given->wrong, 2 * given->median});
     }
     // Keys of other sets than the mode's count for nothing.
@@ -77,26 +77,36 @@ KeyFigures FiguresFor(const FocusCase& c)
     return figures;
 }
 
+bool Graded(const KeyFigures& figures, KeyHalf half)
+{
+    const KeyFigure* figure = figures.find(half);
+    return figure && figure->graded();
+}
+
 class FocusPick : public testing::TestWithParam<FocusCase> {};
 
-TEST_P(FocusPick, UnexploredFirstThenTheWeakest)
+// The graded keys the case names come first, in its order, then any other graded keys (alike);
+// only where fewer than five are graded do keys pressed fewer than five times fill the rest.
+TEST_P(FocusPick, TheWeakestGradedFirstThenKeysWithFewerPresses)
 {
     const FocusCase& c = GetParam();
     const KeyFigures figures = FiguresFor(c);
+    const std::vector<KeyHalf> halves = HalvesOf(ModeSets(c.mode));
+    const auto graded = std::size_t(std::ranges::count_if(halves, [&](KeyHalf half) { return Graded(figures, half); }));
     for (quint64 seed = 1; seed <= 20; ++seed) {
         ExerciseRandom random(seed);
         const std::vector<KeyHalf> focus = PickFocusKeys(ModeSets(c.mode), figures, random);
         ASSERT_EQ(focus.size(), PracticeRules::FocusKeys) << Names(focus);
-        const std::size_t unexplored = std::min(c.unexplored.size(), PracticeRules::FocusKeys);
-        const std::set<KeyHalf> first(focus.begin(), focus.begin() + unexplored);
-        if (c.unexplored.size() <= PracticeRules::FocusKeys)
-            EXPECT_EQ(first, c.unexplored) << Names(focus);
-        else
-            EXPECT_TRUE(std::ranges::includes(c.unexplored, first)) << Names(focus);
-        // The keys the case leaves alike follow those it names.
-        const std::size_t named = std::min(c.weakest.size(), focus.size() - unexplored);
-        const std::vector<KeyHalf> graded(focus.begin() + unexplored, focus.begin() + unexplored + named);
-        EXPECT_EQ(graded, std::vector<KeyHalf>(c.weakest.begin(), c.weakest.begin() + named)) << Names(focus);
+        EXPECT_EQ(std::set<KeyHalf>(focus.begin(), focus.end()).size(), focus.size()) << Names(focus);
+        EXPECT_TRUE(std::ranges::all_of(focus, [&](KeyHalf half) { return std::ranges::count(halves, half) > 0; }))
+            << Names(focus);
+        const std::size_t gradedFirst = std::min(graded, PracticeRules::FocusKeys);
+        for (std::size_t i = 0; i < focus.size(); ++i)
+            EXPECT_EQ(Graded(figures, focus[i]), i < gradedFirst) << i << ": " << Names(focus);
+        const std::size_t named = std::min(c.weakest.size(), focus.size());
+        EXPECT_EQ(std::vector<KeyHalf>(focus.begin(), focus.begin() + named),
+                  std::vector<KeyHalf>(c.weakest.begin(), c.weakest.begin() + named))
+            << Names(focus);
     }
 }
 
@@ -107,42 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
                   ExerciseMode::Russian,
                   {{Rus(u'ю'), 200, 0, 900}, {Rus(u'ж'), 200, 0, 1900}, {Rus(u'ъ'), 200, 0, 1500},
                    {Rus(u'э'), 200, 0, 1800}, {Rus(u'х'), 200, 0, 1100}, {Rus(u'ф'), 200, 0, 800}},
-                  {},
+                  true,
                   {Rus(u'ж'), Rus(u'э'), Rus(u'ъ'), Rus(u'х'), Rus(u'ю')}},
         // ж: 500 ms × (10 + 2 × 5) / 10 = 1000 ms, as slow as э's 1000 ms without errors.
         FocusCase{"errors slow a key down; a tie goes to the larger error share",
                   ExerciseMode::Russian,
                   {{Rus(u'э'), 10, 0, 1000}, {Rus(u'ж'), 10, 5, 500}, {Rus(u'д'), 10, 1, 700}},
-                  {},
+                  true,
                   {Rus(u'ж'), Rus(u'э'), Rus(u'д')}},
-        FocusCase{"keys pressed fewer than five times come first",
+        FocusCase{"graded keys come before keys pressed fewer than five times",
                   ExerciseMode::Russian,
                   {{Rus(u'й'), 4, 0, 200}, {Rus(u'ё'), 0, 0, 0}, {Rus(u'ж'), 5, 0, 1900}, {Rus(u'э'), 50, 0, 700}},
-                  {Rus(u'й'), Rus(u'ё')},
+                  true,
                   {Rus(u'ж'), Rus(u'э')}},
-        FocusCase{"more unexplored keys than five: five of them",
+        FocusCase{"two graded keys: then three of those with fewer presses",
+                  ExerciseMode::Russian,
+                  {{Rus(u'й'), 4, 0, 200}, {Rus(u'ж'), 5, 0, 1900}, {Rus(u'э'), 50, 0, 700}},
+                  false,
+                  {Rus(u'ж'), Rus(u'э')}},
+        FocusCase{"no key graded: five of those with fewer presses",
                   ExerciseMode::Latin,
-                  {{Lat(u'q'), 1, 0, 100}, {Lat(u'w'), 2, 0, 100}, {Lat(u'e'), 3, 0, 100}, {Lat(u'r'), 4, 0, 100},
-                   {Lat(u't'), 0, 0, 0}, {Lat(u'y'), 0, 0, 0}, {Lat(u'a'), 5, 0, 5000}},
-                  {Lat(u'q'), Lat(u'w'), Lat(u'e'), Lat(u'r'), Lat(u't'), Lat(u'y')},
+                  {{Lat(u'q'), 1, 0, 100}, {Lat(u'w'), 2, 0, 100}, {Lat(u'e'), 3, 0, 100}, {Lat(u'r'), 4, 0, 100}},
+                  false,
                   {}},
         FocusCase{"keys outside the mode's set never come",
                   ExerciseMode::Latin,
                   {{Rus(u'ж'), 200, 0, 4000}, {Lat(u';'), 200, 0, 4000}, {Lat(u'l'), 200, 0, 1000}},
-                  {},
+                  true,
                   {Lat(u'l')}},
         FocusCase{"the mixed mode draws on all three sets",
                   ExerciseMode::Mixed,
                   {{Rus(u'ж'), 200, 0, 1000}, {Lat(u';'), 200, 0, 1200}, {Lat(u'5'), 200, 0, 1100}},
-                  {},
+                  true,
                   {Lat(u';'), Lat(u'5'), Rus(u'ж')}},
         FocusCase{"the special set: a sign is its key's, whatever the Shift",
                   ExerciseMode::Special,
                   {{Lat(u'5'), 200, 0, 1100}, {Lat(u'\''), 200, 0, 1300}},
-                  {},
+                  true,
                   {Lat(u'\''), Lat(u'5')}}));
 
-TEST(FocusPick, TheOrderOfUnexploredKeysFollowsTheRandomSource)
+TEST(FocusPick, TheOrderOfKeysWithFewerPressesFollowsTheRandomSource)
 {
     const KeyFigures none;
     std::set<std::vector<KeyHalf>> orders;

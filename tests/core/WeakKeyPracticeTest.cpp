@@ -208,7 +208,7 @@ TEST(WeakKeyPractice, TheFirstOldLineEndsThePeriod)
     EXPECT_EQ(t.text(Form2), SlowestTitle);
 }
 
-TEST(WeakKeyPractice, KeysNeverPressedComeBeforeTheSlowest)
+TEST(WeakKeyPractice, GradedKeysComeBeforeKeysNeverPressed)
 {
     PracticeProgram t;
     // Every key but «ё» and «б» is graded.
@@ -217,10 +217,21 @@ TEST(WeakKeyPractice, KeysNeverPressedComeBeforeTheSlowest)
     log.appendTo(t.keyLogPath());
     t.create();
     t.start(RadioButton2);
-    EXPECT_EQ(t.text(Form2).left(t.text(Form2).indexOf(u'ж')).count(u'«'), 3) << t.text(Form2).toStdString();
-    EXPECT_TRUE(t.text(Form2).contains(QStringLiteral("«ё»")));
-    EXPECT_TRUE(t.text(Form2).contains(QStringLiteral("«б»")));
-    EXPECT_TRUE(t.text(Form2).endsWith(QStringLiteral("«ж», «э», «ъ»")));
+    EXPECT_EQ(t.text(Form2), SlowestTitle);
+}
+
+// Only «ж» and «э» are graded: three keys never pressed follow them.
+TEST(WeakKeyPractice, KeysNeverPressedFillTheRestWhereFewerThanFiveAreGraded)
+{
+    PracticeProgram t;
+    SyntheticKeyLog log = t.slowKeys(20, 20, 1);
+    log.characters = u"жэ";
+    log.appendTo(t.keyLogPath());
+    t.create();
+    t.start(RadioButton2);
+    const QString title = t.text(Form2);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ж», «э», «"))) << title.toStdString();
+    EXPECT_EQ(title.count(u'«'), 5) << title.toStdString();
 }
 
 TEST(WeakKeyPractice, ChosenKeysAreTheFocusLessThoseOutsideTheMode)

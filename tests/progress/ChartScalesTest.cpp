@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -25,9 +26,12 @@ QDateTime Local(qint64 msecs)
     return QDateTime::fromMSecsSinceEpoch(msecs);
 }
 
+constexpr qint64 SixHours = 6 * 3600'000;
+
 // What every time axis keeps to, whatever its span: it begins and ends on a tick; ticks on whole
-// hours (whole days apart from one another on an axis of days) and each label once; and room for a
-// marker inside both ends.
+// minutes (whole hours where the records lie six hours apart or more, whole days apart from one
+// another on an axis of days) and each label once; and room for a marker inside both ends. Records
+// less than six hours apart have four to eight ticks, a step of MinuteSteps apart.
 void ExpectWellFormed(const ChartScales::Time& time, qint64 first, qint64 last, double markerRoom, int maxTicks)
 {
     ASSERT_GE(time.ticks.size(), 2);
@@ -41,10 +45,23 @@ void ExpectWellFormed(const ChartScales::Time& time, qint64 first, qint64 last, 
     for (qsizetype i = 0; i < time.ticks.size(); ++i) {
         const QDateTime tick = Local(time.ticks[i]);
         SCOPED_TRACE(tick.toString(Qt::ISODate).toStdString());
-        EXPECT_EQ(tick.time(), days ? QTime(0, 0) : QTime(tick.time().hour(), 0));
+        const bool minutes = last - first < SixHours;
+        EXPECT_EQ(tick.time(), days      ? QTime(0, 0)
+                               : minutes ? QTime(tick.time().hour(), tick.time().minute())
+                                         : QTime(tick.time().hour(), 0));
         if (days && i > 0) {
             EXPECT_EQ(Local(time.ticks[i - 1]).date().daysTo(tick.date()), daysApart);
         }
+        if (minutes && !days && i > 0) {
+            constexpr std::array<qint64, 7> steps{1, 2, 5, 10, 15, 30, 60};
+            const qint64 step = time.ticks[1] - time.ticks[0];
+            EXPECT_TRUE(std::ranges::count(steps, step / 60'000) && step % 60'000 == 0) << step;
+            EXPECT_EQ(time.ticks[i] - time.ticks[i - 1], step);
+        }
+    }
+    if (last - first < SixHours && !days) {
+        EXPECT_GE(time.ticks.size(), std::min(maxTicks, 4));
+        EXPECT_LE(time.ticks.size(), 8);
     }
     const double room = markerRoom * double(time.to - time.from);
     EXPECT_GE(double(first - time.from), room);
@@ -64,7 +81,7 @@ class TimeAxes : public testing::TestWithParam<TimeCase> {};
 
 constexpr double Room = 0.01;
 
-TEST_P(TimeAxes, RunOverWholeDaysOrHours)
+TEST_P(TimeAxes, RunOverWholeDaysHoursOrMinutes)
 {
     const TimeCase& c = GetParam();
     const ChartScales::Time time = ChartScales::TimeOf(c.first, c.last, Room, c.maxTicks);
@@ -89,11 +106,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"20.11.26"_s, u"27.11.26"_s, u"04.12.26"_s, u"11.12.26"_s, u"18.12.26"_s, u"25.12.26"_s,
                   u"01.01.27"_s, u"08.01.27"_s},
                  QString()},
-        // The day before midnight and the one after are two days.
+        // Twenty minutes across midnight are minutes of two days.
         TimeCase{"TwoDaysAroundMidnight", At(QDate(2026, 12, 14), QTime(23, 50)), At(Day, QTime(0, 10)), 20,
-                 {u"14.12"_s, u"15.12"_s, u"16.12"_s}, QString()},
-        TimeCase{"OneDaysHours", At(Day, QTime(10, 12)), At(Day, QTime(12, 30)), 20,
-                 {u"10:00"_s, u"11:00"_s, u"12:00"_s, u"13:00"_s}, u"15.12.2026"_s},
+                 {u"23:45"_s, u"23:50"_s, u"23:55"_s, u"00:00"_s, u"00:05"_s, u"00:10"_s, u"00:15"_s},
+                 u"14.12.2026–15.12.2026"_s},
+        // Under six hours: the smallest of 1, 2, 5, 10, 15, 30 and 60 minutes with eight ticks at most.
+        TimeCase{"TwentyMinutesInFives", At(Day, QTime(20, 3)), At(Day, QTime(20, 23)), 20,
+                 {u"20:00"_s, u"20:05"_s, u"20:10"_s, u"20:15"_s, u"20:20"_s, u"20:25"_s}, u"15.12.2026"_s},
+        // A narrow plot takes fewer ticks than eight: the next step.
+        TimeCase{"TwentyMinutesInTensOnANarrowPlot", At(Day, QTime(20, 3)), At(Day, QTime(20, 23)), 5,
+                 {u"20:00"_s, u"20:10"_s, u"20:20"_s, u"20:30"_s}, u"15.12.2026"_s},
+        TimeCase{"TwoHoursInHalfHours", At(Day, QTime(10, 12)), At(Day, QTime(12, 30)), 20,
+                 {u"10:00"_s, u"10:30"_s, u"11:00"_s, u"11:30"_s, u"12:00"_s, u"12:30"_s, u"13:00"_s}, u"15.12.2026"_s},
+        TimeCase{"UnderSixHoursInHours", At(Day, QTime(10, 20)), At(Day, QTime(16, 10)), 20,
+                 {u"10:00"_s, u"11:00"_s, u"12:00"_s, u"13:00"_s, u"14:00"_s, u"15:00"_s, u"16:00"_s, u"17:00"_s},
+                 u"15.12.2026"_s},
+        // Eighty seconds in three ticks: widened to four by a step at the end with less room, the first.
+        TimeCase{"AShortSessionWidenedToFourTicks", At(Day, QTime(20, 1, 10)), At(Day, QTime(20, 2, 30)), 20,
+                 {u"20:00"_s, u"20:01"_s, u"20:02"_s, u"20:03"_s}, u"15.12.2026"_s},
+        TimeCase{"AShortSessionWidenedAtItsEnd", At(Day, QTime(20, 1, 40)), At(Day, QTime(20, 2, 50)), 20,
+                 {u"20:01"_s, u"20:02"_s, u"20:03"_s, u"20:04"_s}, u"15.12.2026"_s},
+        // Eight hours past six: an axis of hours, in two-hour steps where one-hour ones take too many.
+        TimeCase{"SixHoursAndMoreInHours", At(Day, QTime(10, 0)), At(Day, QTime(16, 0)), 7,
+                 {u"08:00"_s, u"10:00"_s, u"12:00"_s, u"14:00"_s, u"16:00"_s, u"18:00"_s}, u"15.12.2026"_s},
         // The midnight after the day ends it at 24:00, not at a second 00:00.
         TimeCase{"OneDayInThreeHourSteps", At(Day, QTime(7, 40)), At(Day, QTime(21, 5)), 7,
                  {u"06:00"_s, u"09:00"_s, u"12:00"_s, u"15:00"_s, u"18:00"_s, u"21:00"_s, u"24:00"_s}, u"15.12.2026"_s},
@@ -105,11 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
         // write an hour twice: the axis runs over days, and the last record needs room past 16.12.
         TimeCase{"ADayFromMidnightToMidnight", At(Day, QTime(0, 0, 5)), At(Day, QTime(23, 59)), 20,
                  {u"14.12"_s, u"15.12"_s, u"16.12"_s, u"17.12"_s}, QString()},
-        TimeCase{"OneRecord", At(Day, QTime(14, 57, 57)), At(Day, QTime(14, 57, 57)), 20, {u"14:00"_s, u"15:00"_s},
-                 u"15.12.2026"_s},
-        // On the hour its point would stand on the plot's edge: the hour before gives it room.
+        // One minute widened by a step after it and one before.
+        TimeCase{"OneRecord", At(Day, QTime(14, 57, 57)), At(Day, QTime(14, 57, 57)), 20,
+                 {u"14:56"_s, u"14:57"_s, u"14:58"_s, u"14:59"_s}, u"15.12.2026"_s},
+        // On the minute its point would stand on the plot's edge: the minute before gives it room.
         TimeCase{"OneRecordOnTheHour", At(Day, QTime(14, 0)), At(Day, QTime(14, 0)), 20,
-                 {u"13:00"_s, u"14:00"_s, u"15:00"_s}, u"15.12.2026"_s}),
+                 {u"13:59"_s, u"14:00"_s, u"14:01"_s, u"14:02"_s}, u"15.12.2026"_s},
+        // The midnight that ends the day is its 24:00.
+        TimeCase{"MinutesToMidnight", At(Day, QTime(23, 41)), At(Day, QTime(23, 58)), 20,
+                 {u"23:40"_s, u"23:45"_s, u"23:50"_s, u"23:55"_s, u"24:00"_s}, u"15.12.2026"_s}),
     [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 // A zone's clocks change at some midnights' distance; the ticks still stand on local midnights.

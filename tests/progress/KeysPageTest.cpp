@@ -5,11 +5,15 @@
 #include "KeyLogLine.h"
 #include "KeyMapView.h"
 #include "PracticeStarter.h"
+#include "ProgressCharts.h"
 #include "LogFile.h"
 #include "ProgressWindow.h"
 #include "RecordTableModel.h"
 
+#include <QChartView>
+#include <QComboBox>
 #include <QFile>
+#include <QXYSeries>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -193,6 +197,128 @@ TEST(KeysPage, AnExerciseWithItsKeyLineHasAnExactSpeed)
     EXPECT_EQ(table->index(1, RecordTableModel::Speed).data().toString(), u"128"_s);
     EXPECT_EQ(table->index(1, RecordTableModel::Speed).data(Qt::ToolTipRole).toString(), u"точно"_s);
     EXPECT_EQ(t.label("bestSpeed"), u"Лучшая скорость: 150 зн/мин"_s);
+}
+
+// An exercise of a mode whose every press shows `shown`, typed right in 400 ms, ended at `when`.
+KeyLogRecord OfMode(const QDateTime& when, ExerciseMode mode, char16_t shown, ExerciseKind kind = ExerciseKind::Plain)
+{
+    KeyLogRecord record{when.toMSecsSinceEpoch(), when.offsetFromUtc(), mode, kind};
+    record.keys.fill({shown, shown, 400});
+    return record;
+}
+
+// Results records at the seconds of their key-log lines, in modes of every kind, and one record
+// without a line.
+struct ModesWindow : KeysWindow {
+    ModesWindow()
+    {
+        const QList<KeyLogRecord> lines{OfMode(Now.addDays(-10), ExerciseMode::Russian, u'ж'),
+                                        OfMode(Now.addDays(-4), ExerciseMode::Latin, u'q', ExerciseKind::WeakKeys),
+                                        OfMode(Now.addDays(-3), ExerciseMode::Special, u'5'),
+                                        OfMode(Now.addDays(-2), ExerciseMode::Mixed, u'э'),
+                                        OfMode(Now.addDays(-1), ExerciseMode::Russian, u'ж', ExerciseKind::WeakKeys)};
+        for (const KeyLogRecord& line : lines) {
+            log.append(LogFile::Exercise{QDateTime::fromMSecsSinceEpoch(line.at), u"0,4"_s, 0, 10});
+            append(line);
+        }
+        log.append(LogFile::Exercise{Now.addSecs(-60), u"0,5"_s, 1, 9});
+    }
+
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        QAbstractItemModel* model = find<QTableView>("table")->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.append(model->index(row, column).data().toString());
+        return texts;
+    }
+    QStringList csv() const
+    {
+        const QString path = log.directory.filePath(u"out.csv"_s);
+        EXPECT_EQ(window->saveCsv(path), std::nullopt);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    }
+};
+
+TEST(ExerciseModes, TheTableAndTheCsvNameEachExercisesModeFromItsKeyLine)
+{
+    ModesWindow t;
+    t.open();
+    EXPECT_EQ(t.find<QTableView>("table")->model()->headerData(RecordTableModel::Mode, Qt::Horizontal).toString(),
+              u"Режим"_s);
+    // Newest first.
+    EXPECT_EQ(t.column(RecordTableModel::Mode),
+              (QStringList{u"—"_s, u"русские, слабые клавиши"_s, u"смешанный"_s, u"спецсимволы"_s,
+                           u"латинские, слабые клавиши"_s, u"русские"_s}));
+    const QStringList csv = t.csv();
+    ASSERT_EQ(csv.size(), 7);
+    EXPECT_TRUE(csv[0].endsWith(u";Оценка;Режим;Источник скорости"_s)) << csv[0].toStdString();
+    EXPECT_TRUE(csv[1].endsWith(u";10;русские;точно"_s)) << csv[1].toStdString();
+    EXPECT_TRUE(csv[2].endsWith(u";10;латинские, слабые клавиши;точно"_s)) << csv[2].toStdString();
+    EXPECT_TRUE(csv[6].endsWith(u";9;—;по журналу"_s)) << csv[6].toStdString();
+
+    // In the order of the start window's modes, each before its practice; no mode first.
+    t.find<QTableView>("table")->sortByColumn(RecordTableModel::Mode, Qt::AscendingOrder);
+    EXPECT_EQ(t.column(RecordTableModel::Mode),
+              (QStringList{u"—"_s, u"латинские, слабые клавиши"_s, u"русские"_s, u"русские, слабые клавиши"_s,
+                           u"спецсимволы"_s, u"смешанный"_s}));
+}
+
+// A mode chosen shows its exercises alone, the practice's among them, in the summary, the charts,
+// the table, the key page and the CSV; an exercise without a key-log line only under "Все".
+TEST(ExerciseModes, TheModeChosenAppliesToEveryPartOfTheWindow)
+{
+    ModesWindow t;
+    ProgressWindow& window = t.open();
+    auto* mode = t.find<QComboBox>("mode");
+    QStringList names;
+    for (int i = 0; i < mode->count(); ++i)
+        names.append(mode->itemText(i));
+    EXPECT_EQ(names, (QStringList{u"Все"_s, u"латинские"_s, u"русские"_s, u"спецсимволы"_s, u"смешанный"_s}));
+    QLabel* title = nullptr;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() == mode)
+            title = label;
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), u"Режим:"_s);
+
+    struct Shown {
+        int choice;
+        QStringList modes;
+        std::vector<char16_t> keys;
+    };
+    const std::vector<Shown> choices{
+        {2, {u"русские, слабые клавиши"_s, u"русские"_s}, {u'ж'}},
+        {1, {u"латинские, слабые клавиши"_s}, {u'q'}},
+        {4, {u"смешанный"_s}, {u'э'}},
+        {0, {u"—"_s, u"русские, слабые клавиши"_s, u"смешанный"_s, u"спецсимволы"_s, u"латинские, слабые клавиши"_s,
+             u"русские"_s},
+         {u'ж', u'q', u'5', u'э'}},
+    };
+    for (const Shown& shown : choices) {
+        SCOPED_TRACE(names[shown.choice].toStdString());
+        mode->setCurrentIndex(shown.choice);
+        EXPECT_EQ(t.column(RecordTableModel::Mode), shown.modes);
+        EXPECT_EQ(t.label("exercises"), u"Упражнений: %1"_s.arg(shown.modes.size()));
+        EXPECT_EQ(t.csv().size(), shown.modes.size() + 1);
+        const QChartView* errors = t.find<ProgressCharts>("charts")->errorsView();
+        qsizetype points = 0;
+        for (QAbstractSeries* series : errors->chart()->series())
+            points += static_cast<QXYSeries*>(series)->count();
+        EXPECT_EQ(points, shown.modes.size());
+        EXPECT_EQ(t.keyRows(), int(shown.keys.size()));
+        for (const char16_t key : shown.keys)
+            EXPECT_TRUE(window.data().keyFigures().find(*KeyHalf::Of(QChar(key)))) << QString(QChar(key)).toStdString();
+    }
+
+    // And the period: of the Russian exercises only the practice lies in the last 7 days.
+    mode->setCurrentIndex(2);
+    window.findChild<QComboBox*>(u"period"_s)->setCurrentIndex(2);
+    EXPECT_EQ(t.column(RecordTableModel::Mode), QStringList{u"русские, слабые клавиши"_s});
+    EXPECT_EQ(t.label("exercises"), u"Упражнений: 1"_s);
 }
 
 TEST(KeysPage, ChoosingKeysNamesThemOnTheButtonUpToFive)

@@ -8,10 +8,13 @@
 #include "RecordTableModel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScatterSeries>
 #include <QStackedWidget>
@@ -114,6 +117,87 @@ TEST(ProgressWindow, OpensWithinTheScreenLeavingRoomForAPanel)
     EXPECT_EQ(window.height(), std::min(840, room.height()));
 }
 
+// Every text a chart shows: its axes' titles and tick labels and its legend, each a text item of
+// its scene; those it hides are left out.
+QStringList ShownTexts(QChartView* view)
+{
+    QStringList texts;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty())
+            texts.append(text->toPlainText());
+    }
+    return texts;
+}
+
+// The tick labels a value axis has: 0, step, 2 step, ... top.
+QStringList ValueLabels(const QValueAxis* axis)
+{
+    QStringList labels;
+    for (double value = 0; value <= axis->max() + 1e-9; value += axis->tickInterval())
+        labels.append(QString::number(value, 'f', 0));
+    return labels;
+}
+
+// The application's font at a size in points, for as long as it lives; 0 leaves the system's.
+struct FontSize {
+    explicit FontSize(int points) : saved(QApplication::font())
+    {
+        if (points == 0)
+            return;
+        QFont larger = saved;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+    }
+    ~FontSize() { QApplication::setFont(saved); }
+
+    QFont saved;
+};
+
+class OnTheScreen : public testing::TestWithParam<int> {};
+
+// However small the screen leaves the window, and however large the font, each chart keeps the
+// height at which its axes' titles and every tick label are whole, and the table shows five rows
+// at least; the page scrolls instead. tests/CMakeLists.txt runs this on the screens of the test
+// above. One day's exercises: the axis of time has a title too.
+TEST_P(OnTheScreen, ChartsStayWholeAndTheTableShowsFiveRows)
+{
+    const FontSize font(GetParam());
+    Window t;
+    for (int hour = 9; hour <= 17; ++hour) {
+        t.log.append(Accepted(QDateTime(Now.date(), QTime(hour, 5)), "0,4"));
+        t.log.append(LogFile::Exercise{QDateTime(Now.date(), QTime(hour, 40)), u"0,9"_s, hour % 5});
+    }
+    ProgressWindow& window = t.open();
+    window.show();
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+
+    const QList<std::pair<QChartView*, QString>> charts{{t.charts()->speedView(), u"зн/мин"_s},
+                                                        {t.charts()->errorsView(), u"ошибок"_s}};
+    for (const auto& [view, title] : charts) {
+        SCOPED_TRACE(view->accessibleName().toStdString());
+        const QStringList shown = ShownTexts(view);
+        for (const QString& text : shown) {
+            EXPECT_FALSE(text.contains(u"..."_s) || text.contains(u'…')) << text.toStdString();
+        }
+        auto* time = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front());
+        auto* values = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
+        QStringList expected = time->categoriesLabels() + ValueLabels(values);
+        expected.append(title);
+        for (const QString& text : expected) {
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " of " << shown.join(u" | "_s).toStdString();
+        }
+    }
+    QTableView* table = t.table();
+    EXPECT_GE(table->viewport()->height(), 5 * table->verticalHeader()->defaultSectionSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(FontSizes, OnTheScreen, testing::Values(0, 14),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("SystemFont") : std::to_string(info.param) + "pt";
+                         });
+
 // A pipe in the log's place would block a reader until something wrote to it; a device such as
 // /dev/zero would never end.
 TEST(ProgressWindow, ALogThatIsNoPlainFileCountsAsNone)
@@ -143,8 +227,9 @@ TEST(ProgressWindow, SummaryTableAndUnreadRunsOfTheLog)
     EXPECT_EQ(t.page("content"), QStringLiteral("records"));
 
     ASSERT_EQ(t.rows(), 3);
-    const QStringList newest{u"14.12.2024 17:59:00"_s, u"150"_s, u"0,4"_s, u"1"_s, u"8"_s};
-    const QStringList notAccepted{u"13.12.2024 18:00:00"_s, u"120"_s, u"0,5"_s, u"3"_s, u"не засчитан"_s};
+    // No key log: no mode.
+    const QStringList newest{u"14.12.2024 17:59:00"_s, u"150"_s, u"0,4"_s, u"1"_s, u"8"_s, u"—"_s};
+    const QStringList notAccepted{u"13.12.2024 18:00:00"_s, u"120"_s, u"0,5"_s, u"3"_s, u"не засчитан"_s, u"—"_s};
     for (int column = 0; column < RecordTableModel::ColumnCount; ++column) {
         EXPECT_EQ(t.cell(0, column), newest[column]);
         EXPECT_EQ(t.cell(1, column), notAccepted[column]);
@@ -287,9 +372,9 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(QString::fromUtf8(bytes.sliced(3)),
-              QStringLiteral("Дата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка;Источник скорости\r\n"
-                             "2024-12-13 09:05:07;85,7;0,7;2;не засчитан;по журналу\r\n"
-                             "2024-12-14 10:00:00;;0;0;0;по журналу\r\n"));
+              QStringLiteral("Дата;Скорость, зн/мин;Секунд на символ;Ошибок;Оценка;Режим;Источник скорости\r\n"
+                             "2024-12-13 09:05:07;85,7;0,7;2;не засчитан;—;по журналу\r\n"
+                             "2024-12-14 10:00:00;;0;0;0;—;по журналу\r\n"));
     file.close();
 
     t.choosePeriod(0);
@@ -297,8 +382,8 @@ TEST(ProgressWindow, SavesThePeriodAsCsvForSpreadsheets)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[1], QStringLiteral("2024-11-04 18:00:00;200,0;0,3;1;8;по журналу"));
-    EXPECT_EQ(lines[4], QStringLiteral("\"\"\"вчера\"\"; днём\";48,0;1,25;1;3;по журналу"));
+    EXPECT_EQ(lines[1], QStringLiteral("2024-11-04 18:00:00;200,0;0,3;1;8;—;по журналу"));
+    EXPECT_EQ(lines[4], QStringLiteral("\"\"\"вчера\"\"; днём\";48,0;1,25;1;3;—;по журналу"));
 
     EXPECT_TRUE(window.saveCsv(t.log.directory.filePath(QStringLiteral("no such folder/out.csv"))).has_value());
 }
@@ -353,23 +438,27 @@ TEST(ProgressWindow, RecordsWrittenUnderEnglishSettingsCountLikeTheOthers)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u"\r\n"_s).mid(1),
-              (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5;по журналу"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9;по журналу"_s, QString()}));
+              (QStringList{u"2024-12-04 18:00:00;15,0;4;0;5;—;по журналу"_s, u"2024-12-12 14:59:57;120,0;0,5;0;9;—;по журналу"_s,
+                           QString()}));
 }
 
 // --- The charts' axes, laid out as on screen ---
 
+// What the time axis ticks: days, the whole hours of one day, or whole minutes.
+enum class Ticks { Days, Hours, Minutes };
+
 struct AxesCase {
     const char* name;
     QList<LogFile::Exercise> exercises;
-    // An axis of the hours of one day, or else of days.
-    bool hours;
+    Ticks ticks;
 };
 
 class ChartAxes : public testing::TestWithParam<AxesCase> {};
 
-// Ticks on whole days (or the whole hours of one day), each day written once; values from 0 to
-// a round figure just above the highest, errors in whole numbers; and every point drawn whole.
-TEST_P(ChartAxes, TickWholeDaysOrHoursAndRoundFiguresAndKeepThePointsWhole)
+// Ticks on whole days (or the whole hours of one day, or whole minutes), each written once; values
+// from 0 to a round figure just above the highest, errors in whole numbers; and every point drawn
+// whole.
+TEST_P(ChartAxes, TickWholeDaysHoursOrMinutesAndRoundFiguresAndKeepThePointsWhole)
 {
     Window t;
     for (const LogFile::Exercise& exercise : GetParam().exercises)
@@ -392,13 +481,20 @@ TEST_P(ChartAxes, TickWholeDaysOrHoursAndRoundFiguresAndKeepThePointsWhole)
         EXPECT_EQ(std::set<QString>(labels.begin(), labels.end()).size(), std::size_t(labels.size()));
         EXPECT_EQ(time->min(), time->endValue(labels.front()));
         EXPECT_EQ(time->max(), time->endValue(labels.back()));
+        const Ticks ticks = GetParam().ticks;
         for (const QString& label : labels) {
             const QDateTime tick = QDateTime::fromMSecsSinceEpoch(qint64(time->endValue(label)));
-            EXPECT_EQ(tick.time(), GetParam().hours ? QTime(tick.time().hour(), 0) : QTime(0, 0)) << label.toStdString();
-            EXPECT_EQ(label, tick.toString(GetParam().hours ? u"HH:mm"_s : u"dd.MM"_s));
+            const QTime whole = ticks == Ticks::Days    ? QTime(0, 0)
+                                : ticks == Ticks::Hours ? QTime(tick.time().hour(), 0)
+                                                        : QTime(tick.time().hour(), tick.time().minute());
+            EXPECT_EQ(tick.time(), whole) << label.toStdString();
+            EXPECT_EQ(label, tick.toString(ticks == Ticks::Days ? u"dd.MM"_s : u"HH:mm"_s));
+        }
+        if (ticks == Ticks::Minutes) {
+            EXPECT_TRUE(std::ranges::any_of(labels, [](const QString& label) { return !label.endsWith(u":00"_s); }));
         }
         const QString day = GetParam().exercises.front().when.toString(u"dd.MM.yyyy"_s);
-        EXPECT_EQ(time->titleText(), GetParam().hours ? day : QString());
+        EXPECT_EQ(time->titleText(), ticks == Ticks::Days ? QString() : day);
 
         EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);
         EXPECT_EQ(values->tickAnchor(), 0);
@@ -435,13 +531,19 @@ INSTANTIATE_TEST_SUITE_P(
         AxesCase{"Days",
                  {Accepted(Now.addDays(-9).addSecs(-8 * 3600)), LogFile::Exercise{Now.addDays(-5), u"0,5"_s, 3},
                   Accepted(Now.addDays(-1), "0,4"), LogFile::Exercise{Now, u"0,4"_s, 0, 10}},
-                 false},
+                 Ticks::Days},
         AxesCase{"OneDay",
-                 {LogFile::Exercise{QDateTime(Now.date(), QTime(9, 20)), u"0,4"_s, 0, 10},
+                 {LogFile::Exercise{QDateTime(Now.date(), QTime(8, 20)), u"0,4"_s, 0, 10},
                   LogFile::Exercise{QDateTime(Now.date(), QTime(11, 45)), u"0,5"_s, 2},
-                  Accepted(QDateTime(Now.date(), QTime(13, 10)), "0,8")},
-                 true},
-        AxesCase{"OneRecordOnTheHour", {LogFile::Exercise{QDateTime(Now.date(), QTime(14, 0)), u"0,4"_s, 0, 10}}, true}),
+                  Accepted(QDateTime(Now.date(), QTime(15, 10)), "0,8")},
+                 Ticks::Hours},
+        AxesCase{"TwentyMinutes",
+                 {LogFile::Exercise{QDateTime(Now.date(), QTime(17, 3)), u"0,4"_s, 0, 10},
+                  LogFile::Exercise{QDateTime(Now.date(), QTime(17, 11, 30)), u"0,5"_s, 2},
+                  Accepted(QDateTime(Now.date(), QTime(17, 23)), "0,8")},
+                 Ticks::Minutes},
+        AxesCase{"OneRecordOnTheHour", {LogFile::Exercise{QDateTime(Now.date(), QTime(14, 0)), u"0,4"_s, 0, 10}},
+                 Ticks::Minutes}),
     [](const testing::TestParamInfo<AxesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
