@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CourseDrawing.h"
 #include "CourseOrder.h"
+#include "CourseSamples.h"
 #include "WeakKeyDrawing.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@
 namespace {
 
 using namespace CourseDrawing;
-
-KeyHalf Rus(char16_t name)
-{
-    return *KeyHalf::Named(QChar(name), Layout::Russian);
-}
 
 std::string Names(std::span<const KeyHalf> halves)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyHalf.h"
 #include "KeyLogRecord.h"
 
 #include <QChar>
@@ -8,6 +9,11 @@
 #include <array>
 
 // Exercises and grade limits for the tests of the course's rules.
+
+inline KeyHalf Rus(char16_t name)
+{
+    return *KeyHalf::Named(QChar(name), Layout::Russian);
+}
 
 // A help.txt's grade limits: limit 7 is 0.9 s, limit 6 is 1.0 s.
 inline constexpr std::array<double, 10> SampleLimits{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
