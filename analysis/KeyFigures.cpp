@@ -79,7 +79,7 @@ void KeyFiguresBuilder::count(KeyHalf half, const KeyPress& press)
     ++wrongByKind_[std::size_t(ClassifyWrongPress(half, QChar(press.typed)))];
 }
 
-KeyFigures KeyFiguresBuilder::finish(const std::array<double, 10>& gradeLimits)
+KeyFigures KeyFiguresBuilder::finish(const GradeLimits& gradeLimits)
 {
     KeyFigures figures;
     figures.wrongByKind = wrongByKind_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GradeLimits.h"
 #include "KeyHalf.h"
 #include "KeyLogRecord.h"
 #include "WrongPress.h"
@@ -56,7 +57,7 @@ public:
     void add(const KeyLogRecord& exercise);
     // One counted press.
     void count(KeyHalf half, const KeyPress& press);
-    KeyFigures finish(const std::array<double, 10>& gradeLimits);
+    KeyFigures finish(const GradeLimits& gradeLimits);
 
 private:
     struct Tally {

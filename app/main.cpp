@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExerciseSourceFor.h"
 #include "FormControls.h"
 #include "LayoutStyle.h"
 #include "Program.h"
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtWindows windows;
-    Program trainer(windows, {.options = std::get<TrainerOptions>(std::move(parsed))});
+    Program trainer(windows, {.source = ExerciseSourceFor(std::get<TrainerOptions>(std::move(parsed)))});
     windows.setRoute([&trainer](ControlRef control, FormEvent event, QChar key) { trainer.handle(control, event, key); });
 
     // The start window's creation handler runs before the exercise window exists; a box it shows

@@ -24,7 +24,7 @@ namespace {
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 
 // The shipped help file's grade limits: the most seconds per character for grades 1 to 10.
-constexpr std::array<double, 10> GradeLimits{4.0, 3.0, 2.4, 2.0, 1.6, 1.3, 1.0, 0.8, 0.6, 0.45};
+constexpr GradeLimits ShippedLimits{4.0, 3.0, 2.4, 2.0, 1.6, 1.3, 1.0, 0.8, 0.6, 0.45};
 
 // The exercise's results record: the seconds per character as the exercise window shows them,
 // cut to tenths ("0,8"), and the presses that were wrong.
@@ -34,7 +34,7 @@ QStringList ResultsLines(const KeyLogRecord& exercise, const QDateTime& end)
     const int tenths = int(milliseconds / (100 * ExerciseLength));
     const int errors = int(std::ranges::count_if(exercise.keys, [](const KeyPress& press) { return press.typed != press.shown; }));
     const QString seconds = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
-    return RecordLines::OfExercise(FormatRecordStamp(end, Russian), seconds, errors, GradeFor(milliseconds / (1000.0 * ExerciseLength), GradeLimits));
+    return RecordLines::OfExercise(FormatRecordStamp(end, Russian), seconds, errors, GradeFor(milliseconds / (1000.0 * ExerciseLength), ShippedLimits));
 }
 
 }  // namespace

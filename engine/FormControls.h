@@ -19,6 +19,20 @@ inline constexpr ControlRef RadioButton3{FormId::Form1, "RadioButton3"};
 inline constexpr ControlRef RadioButton4{FormId::Form1, "RadioButton4"};
 inline constexpr ControlRef Timer1{FormId::Form1, "Timer1"};
 inline constexpr ControlRef Timer2{FormId::Form1, "Timer2"};
+
+// What the numbered controls are.
+inline constexpr ControlRef Banner = Image1;
+inline constexpr ControlRef StartButton = SpeedButton1;
+inline constexpr ControlRef Animation = Animate1;
+inline constexpr ControlRef HintMemo = Memo1;
+inline constexpr ControlRef LatinButton = RadioButton1;
+inline constexpr ControlRef RussianButton = RadioButton2;
+inline constexpr ControlRef SpecialButton = RadioButton3;
+inline constexpr ControlRef MixedButton = RadioButton4;
+// Shows the introductory texts: 3000 ms to the first, 10000 ms to the second.
+inline constexpr ControlRef HintTimer = Timer1;
+// Makes START blink.
+inline constexpr ControlRef BlinkTimer = Timer2;
 }  // namespace Form1Controls
 
 namespace Form2Controls {
@@ -45,9 +59,17 @@ inline constexpr ControlRef Label6{FormId::Form2, "Label6"};
 inline constexpr ControlRef Bevel3{FormId::Form2, "Bevel3"};
 inline constexpr ControlRef Timer1{FormId::Form2, "Timer1"};
 
-// What the numbered labels hold.
-inline constexpr ControlRef ClockLabel = Label2;
-inline constexpr ControlRef AverageLabel = Label5;
+// What the numbered controls are.
+inline constexpr ControlRef KeyboardPicture = Image1;
+inline constexpr ControlRef RusLabel = Label11;
+inline constexpr ControlRef ShiftLabel = Label12;
+inline constexpr ControlRef KeyMarker = Image2;
 inline constexpr ControlRef RemainingLabel = Label8;
 inline constexpr ControlRef ErrorsLabel = Label10;
+// The character on display.
+inline constexpr ControlRef CharacterDisplay = Edit1;
+inline constexpr ControlRef ClockLabel = Label2;
+inline constexpr ControlRef AverageLabel = Label5;
+// The exercise's clock, a tick every 100 ms.
+inline constexpr ControlRef ClockTimer = Timer1;
 }  // namespace Form2Controls

@@ -3,8 +3,6 @@
 
 #include "TrainerState.h"
 
-#include <stdexcept>
-
 NumberTexts::NumberTexts(const QLocale& locale) : separator_(locale.decimalPoint()) {}
 
 QString NumberTexts::elapsed(qint64 tenThousandths) const
@@ -40,13 +38,4 @@ QString NumberTexts::TrimToTenths(const QString& text, int first) const
 QString NumberTexts::zeroTenths() const
 {
     return QLatin1Char('0') + separator_ + QLatin1Char('0');
-}
-
-int TextToInt(const QString& text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        throw std::runtime_error("'" + text.toStdString() + "' is not a valid integer value");
-    return value;
 }

@@ -22,6 +22,3 @@ public:
 private:
     QString separator_;
 };
-
-// Reads back an integer that the program wrote into a label.
-int TextToInt(const QString& text);

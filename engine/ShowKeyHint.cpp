@@ -7,13 +7,13 @@
 void ShowKeyHint(WindowOps& ops)
 {
     using namespace Form2Controls;
-    ops.setVisible(Label12, false);
-    const QString shown = ops.text(Edit1);
+    ops.setVisible(ShiftLabel, false);
+    const QString shown = ops.text(CharacterDisplay);
     const std::optional<KeyHint> hint = shown.isEmpty() ? std::nullopt : KeyMap::find(shown.front());
     if (!hint)
         return;
-    ops.setVisible(Label12, hint->shift);
-    ops.setVisible(Label11, hint->rus);
-    ops.setTop(Image2, hint->top);
-    ops.setLeft(Image2, hint->left);
+    ops.setVisible(ShiftLabel, hint->shift);
+    ops.setVisible(RusLabel, hint->rus);
+    ops.setTop(KeyMarker, hint->top);
+    ops.setLeft(KeyMarker, hint->left);
 }

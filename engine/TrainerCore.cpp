@@ -6,6 +6,7 @@
 #include "Grading.h"
 #include "KeyLog.h"
 #include "LearnerFiles.h"
+#include "ModeButtons.h"
 #include "RecordLines.h"
 #include "RecordStamp.h"
 #include "ResultsLog.h"
@@ -30,17 +31,28 @@ quint64 systemSeed()
     return (quint64(device()) << 32) ^ device() ^ quint64(QDateTime::currentMSecsSinceEpoch());
 }
 
+QString ModeMessage(ExerciseMode mode, const QString& average, int errors, int grade)
+{
+    if (mode != ExerciseMode::Mixed) {
+        return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
+               + QStringLiteral("Допущенно ошибок: ") + QString::number(errors);
+    }
+    if (errors > 1)
+        return QStringLiteral("Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё...");
+    return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" сек.\r")
+           + QStringLiteral("Ваша оценка: ") + QString::number(grade);
+}
+
 }  // namespace
 
 static_assert(CharSets::Rus.size() == std::tuple_size_v<decltype(TrainerState::RusChars)>);
 static_assert(CharSets::Lat.size() == std::tuple_size_v<decltype(TrainerState::LatChars)>);
 static_assert(CharSets::Special.size() == std::tuple_size_v<decltype(TrainerState::SpecChars)>);
 
-TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams, TrainerOptions options)
-    : state_(state), ops_(ops), seams_(std::move(seams)), numbers_(seams_.locale)
+TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams,
+                         std::unique_ptr<ExerciseSource> source)
+    : state_(state), ops_(ops), seams_(std::move(seams)), numbers_(seams_.locale), source_(std::move(source))
 {
-    if (options.weakKeys)
-        practice_.emplace(std::move(options.chosenKeys));
     if (!seams_.freshSeed)
         seams_.freshSeed = systemSeed;
     if (!seams_.now)
@@ -64,112 +76,104 @@ void TrainerCore::StartExercise()
 {
     using namespace Form2Controls;
     FillCharSets();
-    state_.ElapsedTime = 0;
+    // ElapsedTime := 0, with nothing typed and no error.
+    state_.Exercise.restart();
     state_.AverageTime = 0;
     state_.Grade = 0;
     ops_.hideForm(FormId::Form1);
     ops_.showForm(FormId::Form2);
-    ops_.setText(RemainingLabel, QString::number(ExerciseLength));
-    ops_.setText(ErrorsLabel, QStringLiteral("0"));
-    ops_.setText(AverageLabel, numbers_.zeroTenths());
-    ops_.setText(Edit1, QString());
-    presses_.start();
-    if (practice_)
-        GenerateWeakKeyExercise();
-    else
-        GenerateExercise();
+    ops_.setText(RemainingLabel, QString::number(state_.Exercise.Remaining()));
+    ops_.setText(ErrorsLabel, QString::number(state_.Exercise.errors()));
+    ops_.setText(AverageLabel, averageText());
+    ops_.setText(CharacterDisplay, QString());
+    GenerateExercise();
     ShowNextChar();
     // After an abandoned exercise the clock is still running and keeps its rhythm.
-    ops_.setTimerEnabled(Timer1, true);
+    ops_.setTimerEnabled(ClockTimer, true);
 }
 
+SourceContext TrainerCore::context(ExerciseMode mode)
+{
+    return {mode, keyLogPath(), state_.GradeLimits, seams_.now(), random_};
+}
+
+// The source draws the characters and names the exercise; a source without a title of its own
+// leaves the window's caption as it is.
 void TrainerCore::GenerateExercise()
 {
     random_.seed(seams_.freshSeed());
-    if (const std::optional<ExerciseMode> mode = checkedMode())
-        state_.Exercise = DrawModeExercise(ModeSets(*mode), random_);
-}
-
-void TrainerCore::GenerateWeakKeyExercise()
-{
-    random_.seed(seams_.freshSeed());
-    WeakKeyPractice::Exercise drawn =
-        practice_->draw(keyLogPath(), checkedMode().value_or(ExerciseMode::Latin), seams_.now(), random_);
-    state_.Exercise = drawn.characters;
-    focus_ = std::move(drawn.focus);
-    ops_.setText(Form2Controls::Form2, WeakKeyPractice::ExerciseWindowTitle(focus_));
+    const std::optional<ExerciseMode> mode = CheckedMode(ops_);
+    if (!mode)
+        return;
+    const DrawnExercise drawn = source_->draw(context(*mode));
+    state_.Exercise.setCharacters(drawn.characters);
+    if (drawn.title)
+        ops_.setText(Form2Controls::Form2, *drawn.title);
+    ops_.setKeyboardMarks(Form2Controls::KeyboardPicture, drawn.marks);
 }
 
 void TrainerCore::ShowNextChar()
 {
     using namespace Form2Controls;
-    state_.Remaining = TextToInt(ops_.text(RemainingLabel));
-    if (state_.Remaining < 1 || state_.Remaining > ExerciseLength)
+    const int remaining = state_.Exercise.Remaining();
+    if (remaining < 1 || remaining > ExerciseLength)
         throw std::out_of_range("Range check error");
-    ops_.setText(Edit1, QString(state_.Exercise[state_.Remaining - 1]));
-    presses_.shown(seams_.steadyMilliseconds());
+    ops_.setText(CharacterDisplay, QString(state_.Exercise.onDisplay()));
+    state_.Exercise.shown(seams_.steadyMilliseconds());
     ShowKeyHint(ops_);
 }
 
-QString TrainerCore::resultMessage() const
+QString TrainerCore::averageText() const
 {
-    using namespace Form2Controls;
-    const QString average = ops_.text(AverageLabel);
-    const QString errors = ops_.text(ErrorsLabel);
-    if (!ops_.isChecked(Form1Controls::RadioButton4)) {
-        return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
-               + QStringLiteral("Допущенно ошибок: ") + errors;
-    }
-    if (TextToInt(errors) > 1)
-        return QStringLiteral("Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё...");
-    return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" сек.\r")
-           + QStringLiteral("Ваша оценка: ") + QString::number(state_.Grade);
+    return numbers_.TrimToTenths(numbers_.average(state_.AverageTime), 1);
+}
+
+bool TrainerCore::press(QChar typed)
+{
+    return state_.Exercise.press(typed, seams_.steadyMilliseconds());
+}
+
+QString TrainerCore::resultMessage(ExerciseMode mode, const KeyLogRecord& line) const
+{
+    const QString message = ModeMessage(mode, averageText(), state_.Exercise.errors(), state_.Grade);
+    const std::optional<QString> last = source_->resultLine(line);
+    return last ? message + u'\r' + *last : message;
 }
 
 void TrainerCore::FinishExercise()
 {
-    ops_.setTimerEnabled(Form2Controls::Timer1, false);
+    ops_.setTimerEnabled(Form2Controls::ClockTimer, false);
     // The grade is taken from the average the last key left, ElapsedTime / ExerciseLength: the
-    // average the learner was shown, not fifteen sixteenths of it.
+    // average the learner was shown, not fifteen sixteenths of it. The message and the results log
+    // quote it as the exercise window shows it.
     state_.Grade = GradeFor(state_.AverageTime, state_.GradeLimits);
-    ops_.showMessage(resultMessage());
+    const ExerciseMode mode = CheckedMode(ops_).value_or(ExerciseMode::Latin);
+    const KeyLogRecord line = keyLogLine(mode);
+    ops_.showMessage(resultMessage(mode, line));
     ops_.showForm(FormId::Form1);
     ops_.hideForm(FormId::Form2);
     // Both logs date the exercise alike, so its key-log line can be found by its record.
     const QDateTime when = seams_.now();
     appendResultsRecord(when);
-    appendKeyLogLine(when);
+    appendKeyLogLine(line, when);
 }
 
-void TrainerCore::recordKeyPress(QChar shown, QChar typed)
+KeyLogRecord TrainerCore::keyLogLine(ExerciseMode mode)
 {
-    presses_.pressed(shown, typed, seams_.steadyMilliseconds());
+    KeyLogRecord line;
+    line.mode = mode;
+    line.keys = state_.Exercise.presses();
+    source_->describe(line, context(mode));
+    return line;
 }
 
 void TrainerCore::appendResultsRecord(const QDateTime& when)
 {
-    using namespace Form2Controls;
     if (state_.AverageTime == 0)
         state_.Grade = 0;
     ResultsLog(state_.DataDir + LearnerFiles::ResultsLog)
-        .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), ops_.text(AverageLabel),
-                                        TextToInt(ops_.text(ErrorsLabel)), state_.Grade));
-}
-
-std::optional<ExerciseMode> TrainerCore::checkedMode() const
-{
-    using namespace Form1Controls;
-    static constexpr std::array<std::pair<ControlRef, ExerciseMode>, 4> modeButtons{{
-        {RadioButton1, ExerciseMode::Latin},
-        {RadioButton2, ExerciseMode::Russian},
-        {RadioButton3, ExerciseMode::Special},
-        {RadioButton4, ExerciseMode::Mixed},
-    }};
-    for (const auto& [button, mode] : modeButtons) {
-        if (ops_.isChecked(button))
-            return mode;
-    }
-    return std::nullopt;
+        .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), averageText(),
+                                        state_.Exercise.errors(), state_.Grade));
 }
 
 QString TrainerCore::keyLogPath() const
@@ -177,15 +181,12 @@ QString TrainerCore::keyLogPath() const
     return state_.DataDir + LearnerFiles::KeyLog;
 }
 
-void TrainerCore::appendKeyLogLine(const QDateTime& when) const
+void TrainerCore::appendKeyLogLine(KeyLogRecord line, const QDateTime& when) const
 {
-    if (!presses_.complete())
+    if (!state_.Exercise.complete())
         return;
     const QDateTime second = when.addMSecs(-when.time().msec());
-    QStringList focus;
-    for (const KeyHalf half : focus_)
-        focus.append(half.name());
-    KeyLog(keyLogPath()).append({second.toMSecsSinceEpoch(), second.offsetFromUtc(),
-                                 checkedMode().value_or(ExerciseMode::Latin), practice_.has_value(), focus,
-                                 presses_.presses()});
+    line.at = second.toMSecsSinceEpoch();
+    line.offsetFromUtc = second.offsetFromUtc();
+    KeyLog(keyLogPath()).append(line);
 }

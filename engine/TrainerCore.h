@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExercisePresses.h"
+#include "ExerciseSource.h"
 #include "ModeDraw.h"
 #include "NumberTexts.h"
-#include "TrainerOptions.h"
 #include "TrainerState.h"
-#include "WeakKeyPractice.h"
 #include "WindowOps.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 // Where the engine gets what changes from run to run; tests replace each with a fixed one.
 struct TrainerSeams {
@@ -27,42 +25,40 @@ struct TrainerSeams {
 };
 
 // The exercise engine: it has no window of its own and works on the controls of both windows
-// through WindowOps, on the one TrainerState.
+// through WindowOps, on the one TrainerState. Its exercises come from the source it is given.
 class TrainerCore {
 public:
-    TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams, TrainerOptions options = {});
+    TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams, std::unique_ptr<ExerciseSource> source);
 
     void FillCharSets();
     void StartExercise();
     void GenerateExercise();
     void ShowNextChar();
     void FinishExercise();
-    // Notes a key press on the character on display, for the key log.
-    void recordKeyPress(QChar shown, QChar typed);
-    // Whether the trainer runs the weak-key practice.
-    bool practising() const { return practice_.has_value(); }
+    // The key typed on the character on display, at this moment: counted, noted for the key log,
+    // and the exercise moves on. Returns whether the key was wrong.
+    bool press(QChar typed);
+    // The average so far as the exercise window shows it, cut to tenths.
+    QString averageText() const;
+    const ExerciseSource& source() const { return *source_; }
 
     TrainerState& state() { return state_; }
     WindowOps& ops() { return ops_; }
     const NumberTexts& numbers() const { return numbers_; }
 
 private:
-    // The practice's draw in place of GenerateExercise, with the exercise window's title.
-    void GenerateWeakKeyExercise();
-    QString resultMessage() const;
+    SourceContext context(ExerciseMode mode);
+    // The finished exercise's key-log line, undated.
+    KeyLogRecord keyLogLine(ExerciseMode mode);
+    QString resultMessage(ExerciseMode mode, const KeyLogRecord& line) const;
     void appendResultsRecord(const QDateTime& when);
-    void appendKeyLogLine(const QDateTime& when) const;
+    void appendKeyLogLine(KeyLogRecord line, const QDateTime& when) const;
     QString keyLogPath() const;
-    // None before a mode is chosen.
-    std::optional<ExerciseMode> checkedMode() const;
 
     TrainerState& state_;
     WindowOps& ops_;
     TrainerSeams seams_;
     NumberTexts numbers_;
     ExerciseRandom random_;
-    ExercisePresses presses_;
-    std::optional<WeakKeyPractice> practice_;
-    // The running exercise's focus keys in the practice.
-    std::vector<KeyHalf> focus_;
+    std::unique_ptr<ExerciseSource> source_;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExerciseLength.h"
+#include "Exercise.h"
+#include "GradeLimits.h"
 
 #include <QChar>
 #include <QString>
@@ -15,16 +16,13 @@ inline constexpr qint64 TicksPerSecond = 10000;
 struct TrainerState {
     // The working directory at start-up followed by a separator.
     QString DataDir;
-    // GradeLimits[k - 1] is limit k, in seconds per character: the largest average that still
-    // earns grade k (k = 2 ... 10); limit 1 is loaded but never decides a grade.
-    std::array<double, 10> GradeLimits{};
+    // GradeLimits[k - 1] is limit k.
+    ::GradeLimits GradeLimits{};
     std::array<QChar, 63> RusChars{};
     std::array<QChar, 52> LatChars{};
     std::array<QChar, 38> SpecChars{};
-    // Exercise[i - 1] is character i; an exercise presents them from the last down to the first.
-    std::array<QChar, ExerciseLength> Exercise{};
-    qint64 ElapsedTime = 0;
+    // The running exercise, with its characters, Remaining, the errors and ElapsedTime.
+    ::Exercise Exercise;
     double AverageTime = 0;
     int Grade = 0;
-    int Remaining = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ControlRef.h"
+#include "KeyboardMarks.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ public:
     virtual bool isChecked(ControlRef modeButton) const = 0;
     virtual void setLeft(ControlRef control, int left) = 0;
     virtual void setTop(ControlRef control, int top) = 0;
+    // What the keyboard picture shows beyond the plain picture, until it is told otherwise.
+    virtual void setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks) = 0;
 
     virtual void setTimerEnabled(ControlRef timer, bool enabled) = 0;
     virtual bool isTimerEnabled(ControlRef timer) const = 0;

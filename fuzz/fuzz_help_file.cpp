@@ -57,7 +57,7 @@ bool IsOneLine(const QString& text)
 // Everything the program takes from a help file.
 struct Reading {
     std::array<std::optional<QString>, 8> texts;
-    std::array<double, 10> limits{};
+    GradeLimits limits{};
     bool limitFault = false;
 
     bool operator==(const Reading&) const = default;

@@ -2,6 +2,7 @@
 #include "HelpFile.h"
 
 #include "FileBytes.h"
+#include "HelpSections.h"
 #include "NumberToken.h"
 #include "TextReader.h"
 
@@ -45,10 +46,10 @@ std::optional<QString> HelpFile::FindHelpText(const QString& marker) const
     return reader.readLine();
 }
 
-void HelpFile::LoadGradeLimits(std::array<double, 10>& limits) const
+void HelpFile::LoadGradeLimits(GradeLimits& limits) const
 {
     TextReader reader = ReadHelpFile(path_);
-    if (!SkipPastMarker(reader, QStringLiteral("#1")))
+    if (!SkipPastMarker(reader, QString::fromLatin1(HelpSections::Limits)))
         return;
     for (double& limit : limits) {
         const std::optional<double> number = ReadLimit(reader);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GradeLimits.h"
+
 #include <QString>
 
-#include <array>
 #include <optional>
 
 // The help file, DataDir + "help.txt": the grade limits and the start window's guidance texts,
@@ -17,9 +18,8 @@ public:
     // The line after the first line equal to marker (a marker on the last line gives an empty
     // text), or none if no line equals it.
     std::optional<QString> FindHelpText(const QString& marker) const;
-    // limits[0] … limits[9] are GradeLimits[1] … GradeLimits[10], read from the section "#1";
-    // without that section they are left as they are.
-    void LoadGradeLimits(std::array<double, 10>& limits) const;
+    // Reads the limits from the section "#1"; without that section they are left as they are.
+    void LoadGradeLimits(GradeLimits& limits) const;
 
 private:
     QString path_;

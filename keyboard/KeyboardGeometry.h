@@ -7,8 +7,8 @@
 namespace KeyboardGeometry {
 
 // The keyboard picture's canvas: its top-left corner in the exercise window and its size. The
-// picture paints on it, and the exercise window's layout must place its picture (Image1) at the same
-// rectangle. The marker of a digit-row key starts two pixels above the canvas.
+// picture paints on it, and the exercise window's layout places its picture (Image1) there. The
+// marker of a digit-row key starts two pixels above the canvas.
 inline constexpr int PictureLeft = 8;
 inline constexpr int PictureTop = 112;
 inline constexpr int PictureWidth = 507;

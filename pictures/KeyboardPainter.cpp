@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyboardPainter.h"
 
+#include "Contrast.h"
 #include "Fonts.h"
 #include "KeyMap.h"
 #include "KeyboardGeometry.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSize>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -35,6 +39,36 @@ constexpr QColor Shadow{92, 96, 104};
 constexpr QColor LatinInk{0, 0, 0};
 constexpr QColor RussianInk{214, 0, 0};
 constexpr QColor ModifierInk{72, 76, 84};
+
+// The finger zones: a tint for each finger, in the order of Finger, each lit from above as the grey
+// face is. The left hand's are warm and the right hand's cool, so the index fingers, which meet in
+// the middle, differ most. All are as light as the grey face or lighter, so the red legends keep
+// 3:1 even at a face's darker bottom, and the marker's dark edges still frame them.
+constexpr Face Tinted(int r, int g, int b)
+{
+    return {{r, g, b}, {r - 14, g - 14, b - 14}};
+}
+
+constexpr std::array<Face, 8> FingerFaces{{
+    Tinted(239, 202, 227),  // left little: pink
+    Tinted(244, 203, 194),  // left ring: coral
+    Tinted(238, 208, 161),  // left middle: apricot
+    Tinted(226, 214, 132),  // left index: yellow
+    Tinted(175, 225, 179),  // right index: green
+    Tinted(161, 224, 215),  // right middle: teal
+    Tinted(191, 215, 239),  // right ring: blue
+    Tinted(226, 205, 238),  // right little: violet
+}};
+
+// Letters not yet open stand out from their face by this much: there to be found, not to be read.
+constexpr double FadedContrast = 1.5;
+
+// The bump is drawn in the modifiers' grey, apart from the black legend it lies under; the focus dot
+// in a blue that no legend wears and that reads on every tint; the finger hint near black, to be
+// read at a glance.
+constexpr QColor BumpInk = ModifierInk;
+constexpr QColor FocusInk{24, 84, 196};
+constexpr QColor HintInk{40, 44, 52};
 
 using namespace KeyboardGeometry;
 
@@ -120,23 +154,84 @@ struct LegendSlot {
     QString CharacterLegends::*text;
     Qt::Alignment alignment;
     QColor ink;
+    Layout layout;
 };
 
 const std::array<LegendSlot, 3> legendSlots{{
-    {&CharacterLegends::upperLeft, Qt::AlignLeft | Qt::AlignTop, LatinInk},
-    {&CharacterLegends::lowerLeft, Qt::AlignLeft | Qt::AlignBottom, LatinInk},
-    {&CharacterLegends::lowerRight, Qt::AlignRight | Qt::AlignBottom, RussianInk},
+    {&CharacterLegends::upperLeft, Qt::AlignLeft | Qt::AlignTop, LatinInk, Layout::Latin},
+    {&CharacterLegends::lowerLeft, Qt::AlignLeft | Qt::AlignBottom, LatinInk, Layout::Latin},
+    {&CharacterLegends::lowerRight, Qt::AlignRight | Qt::AlignBottom, RussianInk, Layout::Russian},
 }};
 
-void paintCharacterKey(QPainter& painter, const KeyboardKey& key)
+// How the marks show one key of the table.
+struct KeyLook {
+    Face face = CharacterFace;
+    std::array<bool, 2> faded{};  // by Layout
+    bool bump = false;
+    bool focus = false;
+};
+
+bool contains(const std::vector<KeyHalf>& halves, KeyHalf half)
+{
+    return std::ranges::find(halves, half) != halves.end();
+}
+
+KeyLook lookOf(quint8 index, const KeyboardMarks& marks)
+{
+    const KeyboardKey& key = KeyMap::keys()[index];
+    KeyLook look;
+    if (marks.fingerZones) {
+        look.face = FingerFaces[std::size_t(key.finger)];
+        look.bump = key.bump;
+    }
+    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+        look.faded[std::size_t(layout)] = contains(marks.faded, {index, layout});
+        look.focus = look.focus || contains(marks.focus, {index, layout});
+    }
+    return look;
+}
+
+// A faded legend is measured against the part of the face it stands on.
+QColor inkOf(const LegendSlot& slot, const KeyLook& look)
+{
+    if (!look.faded[std::size_t(slot.layout)])
+        return slot.ink;
+    return InkAtContrast(slot.ink, slot.alignment & Qt::AlignTop ? look.face.top : look.face.bottom, FadedContrast);
+}
+
+// The bump, as the home keys of the index fingers carry it: a short bar centred under the upper
+// legend, on whole pixels so that it stays crisp.
+void paintBump(QPainter& painter, const QRectF& legendArea, const QFont& font, const QString& legend)
+{
+    const QFontMetricsF metrics(font);
+    const qreal middle = legendArea.left() + metrics.tightBoundingRect(legend).center().x();
+    const qreal baseline = std::round(legendArea.top() + metrics.ascent());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BumpInk);
+    painter.drawRoundedRect(QRectF(std::round(middle) - 4, baseline + 2, 8, 2), 1, 1);
+}
+
+// The focus dot, in the face's top right corner, where no legend stands.
+void paintFocusDot(QPainter& painter, const QRect& cell)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(FocusInk);
+    painter.drawEllipse(QPointF(cell.right() - 6, cell.top() + 7), 3, 3);
+}
+
+void paintCharacterKey(QPainter& painter, const KeyboardKey& key, const KeyLook& look)
 {
     static const QFont font = LayoutFont("Arial", 12, QFont::Bold);
     const QRect cell = cellOf(key);
-    paintKeyBody(painter, {cell}, CharacterFace);
+    paintKeyBody(painter, {cell}, look.face);
     const CharacterLegends legends = legendsOf(key.characters);
     const QRectF area = QRectF(cell).adjusted(5, 2, -4, -2);
     for (const LegendSlot& slot : legendSlots)
-        drawLegend(painter, area, slot.alignment, legends.*slot.text, font, slot.ink);
+        drawLegend(painter, area, slot.alignment, legends.*slot.text, font, inkOf(slot, look));
+    if (look.bump)
+        paintBump(painter, area, font, legends.upperLeft);
+    if (look.focus)
+        paintFocusDot(painter, cell);
 }
 
 // --- the wide keys that close the rows of the table
@@ -191,6 +286,8 @@ struct BottomKey {
 constexpr std::array<BottomKey, 8> bottomRow{{
     {"Ctrl", 38}, {"Win", 36}, {"Alt", 45}, {"", 0}, {"Alt", 45}, {"Win", 36}, {"Menu", 33}, {"Ctrl", 38},
 }};
+constexpr std::size_t SpaceBar = 3;
+static_assert(bottomRow[SpaceBar].width == 0);
 
 std::vector<ModifierKey> bottomRowKeys()
 {
@@ -233,6 +330,16 @@ void paintModifierKey(QPainter& painter, const ModifierKey& key)
                ModifierInk);
 }
 
+// The finger hint, centred on the space bar in the largest size up to the legends' that fits it.
+void paintFingerHint(QPainter& painter, const QString& hint)
+{
+    const QRectF area = QRectF(bottomRowKeys()[SpaceBar].rects.front()).adjusted(6, 2, -6, -2);
+    QFont font = LayoutFont("Arial", 12);
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(hint) > area.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    drawLegend(painter, area, Qt::AlignCenter, hint, font, HintInk);
+}
+
 }  // namespace
 
 QSize KeyboardCanvasSize()
@@ -245,15 +352,17 @@ QRect KeyFaceOnCanvas(const KeyboardKey& key)
     return cellOf(key);
 }
 
-void PaintKeyboard(QPainter& painter, QSize size)
+void PaintKeyboard(QPainter& painter, QSize size, const KeyboardMarks& marks)
 {
     const QRect canvas(QPoint(0, 0), KeyboardCanvasSize());
     painter.save();
     painter.scale(double(size.width()) / canvas.width(), double(size.height()) / canvas.height());
     painter.fillRect(canvas, Board);
-    for (const KeyboardKey& key : KeyMap::keys())
-        paintCharacterKey(painter, key);
+    for (std::size_t index = 0; index < KeyMap::keys().size(); ++index)
+        paintCharacterKey(painter, KeyMap::keys()[index], lookOf(quint8(index), marks));
     for (const ModifierKey& key : modifierKeys())
         paintModifierKey(painter, key);
+    if (!marks.fingerHint.isEmpty())
+        paintFingerHint(painter, marks.fingerHint);
     painter.restore();
 }

@@ -11,7 +11,7 @@ PictureWidget::Painter PainterFor(Picture picture)
     case Picture::Banner:
         return PaintBanner;
     case Picture::Keyboard:
-        return PaintKeyboard;
+        return [](QPainter& painter, QSize size) { PaintKeyboard(painter, size); };
     case Picture::KeyMarker:
         return PaintKeyMarker;
     case Picture::None:

@@ -343,6 +343,18 @@ void QtWindows::setTop(ControlRef control, int top)
     moved->move(moved->x(), top);
 }
 
+void QtWindows::setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks)
+{
+    keyboardMarks_[{picture.form, std::string(picture.name)}] = marks;
+}
+
+const KeyboardMarks& QtWindows::keyboardMarks(ControlRef picture) const
+{
+    static const KeyboardMarks plain;
+    const auto found = keyboardMarks_.find({picture.form, std::string(picture.name)});
+    return found == keyboardMarks_.end() ? plain : found->second;
+}
+
 // Enabling a running timer keeps its rhythm.
 void QtWindows::setTimerEnabled(ControlRef control, bool enabled)
 {

@@ -50,6 +50,9 @@ public:
     bool isChecked(ControlRef modeButton) const override;
     void setLeft(ControlRef control, int left) override;
     void setTop(ControlRef control, int top) override;
+    // Kept for the picture; it paints the plain picture all the same.
+    void setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks) override;
+    const KeyboardMarks& keyboardMarks(ControlRef picture) const;
     void setTimerEnabled(ControlRef timer, bool enabled) override;
     bool isTimerEnabled(ControlRef timer) const override;
     int timerInterval(ControlRef timer) const override;
@@ -82,6 +85,7 @@ private:
     std::map<std::pair<FormId, std::string>, QObject*> objects_;
     std::map<QObject*, Watched> watched_;
     std::map<FormId, QWidget*> windows_;
+    std::map<std::pair<FormId, std::string>, KeyboardMarks> keyboardMarks_;
     std::vector<const FormSpec*> pending_;
     std::vector<std::function<void()>> firstFrameTasks_;
 };

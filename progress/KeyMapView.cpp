@@ -34,7 +34,7 @@ QRect FaceOf(KeyHalf half)
 KeyMapView::KeyMapView(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(Scaled(QRect(QPoint(), KeyboardCanvasSize())).size());
-    auto* picture = new PictureWidget(PaintKeyboard, this);
+    auto* picture = new PictureWidget([](QPainter& painter, QSize size) { PaintKeyboard(painter, size); }, this);
     picture->setGeometry(rect());
     picture->setAccessibleName(QStringLiteral("Карта клавиш"));
     for (const KeyHalf& half : KeyHalf::All()) {

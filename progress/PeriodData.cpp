@@ -12,9 +12,9 @@ namespace {
 
 // The trainer's own limits for the folder's help file: those it loaded before a fault, 0 after it,
 // all 0 without the file, as the trainer would grade.
-std::array<double, 10> TrainersLimits(const QString& folder)
+GradeLimits TrainersLimits(const QString& folder)
 {
-    std::array<double, 10> limits{};
+    GradeLimits limits{};
     try {
         HelpFile(QDir(folder).filePath(LearnerFiles::HelpFile)).LoadGradeLimits(limits);
     } catch (const std::exception&) {

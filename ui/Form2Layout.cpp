@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
+#include "KeyboardGeometry.h"
 #include "Layout.h"
 #include "WindowCaptions.h"
 
@@ -18,7 +19,9 @@ constexpr FontSpec figureFont{"Arial", 16, FontWeight::Bold};
 // Pictures and labels that overlap are drawn in table order: the keyboard lowest, then "Rus" and
 // "Shift", the marker over all. Labels and the marker show what lies under them around their ink.
 constexpr std::array controls{
-    ControlSpec{.ref = Image1, .kind = ControlKind::Picture, .geometry = {8, 112, 507, 176},
+    ControlSpec{.ref = Image1, .kind = ControlKind::Picture,
+                .geometry = {KeyboardGeometry::PictureLeft, KeyboardGeometry::PictureTop,
+                             KeyboardGeometry::PictureWidth, KeyboardGeometry::PictureHeight},
                 .picture = Picture::Keyboard},
     ControlSpec{.ref = Label11, .kind = ControlKind::Label, .geometry = {93, 256, 37, 24},
                 .font = {"MS Sans Serif", 19, FontWeight::Bold}, .color = Blue, .caption = "Rus"},

@@ -4,7 +4,7 @@
 #include <exception>
 
 Program::Program(WindowOps& ops, Environment environment)
-    : core(state, ops, std::move(environment.seams), std::move(environment.options)),
+    : core(state, ops, std::move(environment.seams), std::move(environment.source)),
       Form1(core, std::move(environment.currentDirectory)),
       Form2(core),
       ops_(ops)

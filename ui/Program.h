@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlainDraw.h"
 #include "TrainerCore.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -14,7 +15,8 @@ public:
     struct Environment {
         TrainerSeams seams;
         std::function<QString()> currentDirectory = [] { return QDir::currentPath(); };
-        TrainerOptions options;
+        // Where the exercises come from: the trainer's own draw unless the command line asks otherwise.
+        std::unique_ptr<ExerciseSource> source = std::make_unique<PlainDraw>();
     };
 
     Program(WindowOps& ops, Environment environment);

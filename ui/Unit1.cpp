@@ -2,11 +2,11 @@
 #include "Unit1.h"
 
 #include "FormControls.h"
+#include "HelpSections.h"
 #include "LearnerFiles.h"
+#include "ModeButtons.h"
 
 #include <QDir>
-
-#include <array>
 
 using namespace Form1Controls;
 
@@ -31,20 +31,20 @@ bool TForm1::showHelp(const char* marker)
 {
     const std::optional<QString> text = helpFile().FindHelpText(QString::fromLatin1(marker));
     if (text)
-        ops_.setText(Memo1, *text);
+        ops_.setText(HintMemo, *text);
     return text.has_value();
 }
 
 void TForm1::FormCreate()
 {
-    if (core_.practising())
-        ops_.setText(Form1, WeakKeyPractice::StartWindowTitle());
+    if (const std::optional<QString> title = core_.source().startWindowTitle())
+        ops_.setText(Form1, *title);
     TrainerState& state = core_.state();
     state.DataDir = currentDirectory_() + QDir::separator();
     // The clip is a decoration: its failure is reported, but the grade limits still load.
     try {
-        ops_.openClip(Animate1, state.DataDir + LearnerFiles::Clip);
-        ops_.playClip(Animate1);
+        ops_.openClip(Animation, state.DataDir + LearnerFiles::Clip);
+        ops_.playClip(Animation);
     } catch (const std::exception& error) {
         ops_.showError(QString::fromUtf8(error.what()));
     }
@@ -53,26 +53,25 @@ void TForm1::FormCreate()
 
 void TForm1::SpeedButton1Click()
 {
-    ops_.setTimerEnabled(Timer2, false);
-    ops_.setText(SpeedButton1, StartCaption);
-    static constexpr std::array modeButtons{RadioButton1, RadioButton2, RadioButton3, RadioButton4};
-    if (std::ranges::any_of(modeButtons, [&](ControlRef button) { return ops_.isChecked(button); })) {
+    ops_.setTimerEnabled(BlinkTimer, false);
+    ops_.setText(StartButton, StartCaption);
+    if (CheckedMode(ops_)) {
         core_.StartExercise();
-    } else if (showHelp("#8")) {
-        ops_.setTimerEnabled(Timer1, false);
+    } else if (showHelp(HelpSections::NoModeHelp)) {
+        ops_.setTimerEnabled(HintTimer, false);
     }
 }
 
 // The hint timer's interval tells which introductory text is due: 3000 the first, 10000 the second.
 void TForm1::showIntroductoryText()
 {
-    const int interval = ops_.timerInterval(Timer1);
+    const int interval = ops_.timerInterval(HintTimer);
     if (interval == FirstHintDelay) {
-        if (showHelp("#2"))
-            ops_.setTimerInterval(Timer1, SecondHintDelay);
+        if (showHelp(HelpSections::FirstIntroduction))
+            ops_.setTimerInterval(HintTimer, SecondHintDelay);
     } else if (interval == SecondHintDelay) {
-        if (showHelp("#3"))
-            ops_.setTimerEnabled(Timer1, false);
+        if (showHelp(HelpSections::SecondIntroduction))
+            ops_.setTimerEnabled(HintTimer, false);
     }
 }
 
@@ -80,7 +79,7 @@ void TForm1::showIntroductoryText()
 // the timer never opens an error box on top of one of its own still open.
 void TForm1::Timer1Timer()
 {
-    if (ops_.isTimerEnabled(Timer2))
+    if (ops_.isTimerEnabled(BlinkTimer))
         return;
     try {
         showIntroductoryText();
@@ -95,34 +94,34 @@ void TForm1::Timer1Timer()
 
 void TForm1::Timer2Timer()
 {
-    ops_.setText(SpeedButton1, ops_.text(SpeedButton1) != StartCaption ? StartCaption : QString());
+    ops_.setText(StartButton, ops_.text(StartButton) != StartCaption ? StartCaption : QString());
 }
 
 void TForm1::showModeHelp(const char* marker)
 {
     if (showHelp(marker))
-        ops_.setTimerEnabled(Timer1, false);
-    ops_.setTimerEnabled(Timer2, true);
+        ops_.setTimerEnabled(HintTimer, false);
+    ops_.setTimerEnabled(BlinkTimer, true);
 }
 
 void TForm1::RadioButton1Click()
 {
-    showModeHelp("#4");
+    showModeHelp(HelpSections::LatinHelp);
 }
 
 void TForm1::RadioButton2Click()
 {
-    showModeHelp("#5");
+    showModeHelp(HelpSections::RussianHelp);
 }
 
 void TForm1::RadioButton3Click()
 {
-    showModeHelp("#6");
+    showModeHelp(HelpSections::SpecialHelp);
 }
 
 void TForm1::RadioButton4Click()
 {
-    showModeHelp("#7");
+    showModeHelp(HelpSections::MixedHelp);
 }
 
 void TForm1::startOnEnter(QChar key)

@@ -13,28 +13,25 @@ TForm2::TForm2(TrainerCore& core) : core_(core), ops_(core.ops()), state_(core.s
 
 void TForm2::Timer1Timer()
 {
-    state_.ElapsedTime += ClockStep;
+    state_.Exercise.addTime(ClockStep);
     const NumberTexts& numbers = core_.numbers();
-    ops_.setText(ClockLabel, numbers.TrimToTenths(numbers.elapsed(state_.ElapsedTime), 2));
+    ops_.setText(ClockLabel, numbers.TrimToTenths(numbers.elapsed(state_.Exercise.ElapsedTime()), 2));
 }
 
 void TForm2::FormKeyPress(QChar key)
 {
-    const QChar shown = ops_.text(Edit1).front();
-    core_.recordKeyPress(shown, key);
-    const NumberTexts& numbers = core_.numbers();
-    const int remaining = TextToInt(ops_.text(RemainingLabel));
-    const int typed = ExerciseLength + 1 - remaining;
+    const Exercise& exercise = state_.Exercise;
+    // 16 − Remaining: the keys typed so far, this one included.
+    const int typed = ExerciseLength + 1 - exercise.Remaining();
     // One division, so an average that lies exactly on a grade limit is that limit.
-    state_.AverageTime = double(state_.ElapsedTime) / double(TicksPerSecond * typed);
-    ops_.setText(AverageLabel, numbers.TrimToTenths(numbers.average(state_.AverageTime), 1));
-    if (key != shown)
-        ops_.setText(ErrorsLabel, QString::number(TextToInt(ops_.text(ErrorsLabel)) + 1));
-    state_.Remaining -= 1;
-    ops_.setText(RemainingLabel, QString::number(state_.Remaining));
-    if (state_.Remaining == 0) {
+    state_.AverageTime = double(exercise.ElapsedTime()) / double(TicksPerSecond * typed);
+    ops_.setText(AverageLabel, core_.averageText());
+    if (core_.press(key))
+        ops_.setText(ErrorsLabel, QString::number(exercise.errors()));
+    ops_.setText(RemainingLabel, QString::number(exercise.Remaining()));
+    if (exercise.Remaining() == 0) {
         core_.FinishExercise();
-        ops_.setTimerEnabled(Form1Controls::Timer2, true);
+        ops_.setTimerEnabled(Form1Controls::BlinkTimer, true);
     } else {
         core_.ShowNextChar();
     }
@@ -44,14 +41,14 @@ void TForm2::FormKeyPress(QChar key)
 void TForm2::FormClose()
 {
     ops_.showForm(FormId::Form1);
-    ops_.setTimerEnabled(Form1Controls::Timer2, true);
+    ops_.setTimerEnabled(Form1Controls::BlinkTimer, true);
     ops_.hideForm(FormId::Form2);
 }
 
 // A display greyed out under the mouse cannot be clicked into, so it never takes the keys.
 void TForm2::Edit1MouseMove()
 {
-    ops_.setEnabled(Edit1, false);
+    ops_.setEnabled(CharacterDisplay, false);
 }
 
 void TForm2::Edit1MouseUp()
@@ -61,7 +58,7 @@ void TForm2::Edit1MouseUp()
 
 void TForm2::enableDisplay()
 {
-    ops_.setEnabled(Edit1, true);
+    ops_.setEnabled(CharacterDisplay, true);
 }
 
 void TForm2::FormMouseMove()

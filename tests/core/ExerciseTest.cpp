@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnsiText.h"
 #include "CharSets.h"
 #include "FormControls.h"
+#include "KeyLogLine.h"
 #include "TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +58,7 @@ TEST_P(ModeDraws, EveryCharacterComesFromTheModesSet)
     for (quint64 seed = 1; seed <= 400; ++seed) {
         t.seed = seed;
         t.program.core.GenerateExercise();
-        for (const QChar c : t.program.state.Exercise) {
+        for (const QChar c : t.program.state.Exercise.characters()) {
             EXPECT_NE(GetParam().set.find(c.unicode()), std::u16string_view::npos) << int(c.unicode());
             seen.insert(c.unicode());
         }
@@ -80,7 +82,7 @@ TEST(MixedMode, CharacterFrequenciesFollowTheTwoStepDraw)
     for (quint64 seed = 1; seed <= exercises; ++seed) {
         t.seed = seed * 7919;
         t.program.core.GenerateExercise();
-        for (const QChar c : t.program.state.Exercise)
+        for (const QChar c : t.program.state.Exercise.characters())
             ++counts[c.unicode()];
     }
     std::map<char16_t, double> probability;
@@ -107,13 +109,13 @@ TEST(Exercise, EachExerciseIsDrawnAfterAFreshSeed)
     TestProgram t;
     t.windows.click(RadioButton2);
     t.program.core.GenerateExercise();
-    const auto first = t.program.state.Exercise;
+    const auto first = t.program.state.Exercise.characters();
     t.seed += 1;
     t.program.core.GenerateExercise();
-    EXPECT_NE(first, t.program.state.Exercise);
+    EXPECT_NE(first, t.program.state.Exercise.characters());
     t.seed -= 1;
     t.program.core.GenerateExercise();
-    EXPECT_EQ(first, t.program.state.Exercise) << "the same seed draws the same exercise";
+    EXPECT_EQ(first, t.program.state.Exercise.characters()) << "the same seed draws the same exercise";
 }
 
 TEST(Exercise, StartShowsTheExerciseWindowWithFreshCounters)
@@ -129,7 +131,7 @@ TEST(Exercise, StartShowsTheExerciseWindowWithFreshCounters)
     EXPECT_EQ(t.text(Label5), QStringLiteral("0,0"));
     EXPECT_EQ(t.text(Label2), QStringLiteral("0")) << "the clock's label keeps its text until the first tick";
     EXPECT_TRUE(t.windows.isTimerEnabled(Timer1));
-    EXPECT_EQ(t.shown(), QString(t.program.state.Exercise[14]));
+    EXPECT_EQ(t.shown(), QString(t.program.state.Exercise.characters()[14]));
 }
 
 TEST(Exercise, PresentsTheCharactersFromTheLastDownToTheFirst)
@@ -137,7 +139,7 @@ TEST(Exercise, PresentsTheCharactersFromTheLastDownToTheFirst)
     TestProgram t;
     t.create();
     t.start(RadioButton4);
-    const auto exercise = t.program.state.Exercise;
+    const auto exercise = t.program.state.Exercise.characters();
     for (int i = ExerciseLength; i >= 1; --i) {
         EXPECT_EQ(t.shown(), QString(exercise[i - 1])) << "position " << i;
         EXPECT_EQ(t.text(Label8), QString::number(i));
@@ -166,7 +168,7 @@ TEST(Exercise, WrongKeysCountAsErrorsAndStillAdvance)
     TestProgram t;
     t.create();
     t.start(RadioButton2);
-    const auto exercise = t.program.state.Exercise;
+    const auto exercise = t.program.state.Exercise.characters();
     t.typeWrong();
     t.windows.type(Form2, QChar(27));  // Escape
     t.windows.type(Form2, QChar(8));   // Backspace
@@ -176,6 +178,31 @@ TEST(Exercise, WrongKeysCountAsErrorsAndStillAdvance)
     EXPECT_EQ(t.shown(), QString(exercise[10]));
     t.typeShown();
     EXPECT_EQ(t.text(Label10), QStringLiteral("4"));
+}
+
+// The counts live in the running exercise: the labels show them and are never read back, and both
+// logs take the errors from the one count.
+TEST(Exercise, TheLabelsShowTheCountsAndAreNeverReadBack)
+{
+    TestProgram t;
+    t.create();
+    t.start(RadioButton1);
+    t.tick(30);
+    t.windows.setText(Label8, QStringLiteral("3"));
+    t.windows.setText(Label10, QStringLiteral("7"));
+    t.windows.setText(Edit1, QStringLiteral("'"));
+    t.typeWrong();
+    EXPECT_EQ(t.text(Label10), QStringLiteral("1")) << "the apostrophe is wrong whatever the display shows";
+    EXPECT_EQ(t.text(Label8), QStringLiteral("14"));
+    for (int i = 1; i < ExerciseLength; ++i)
+        t.typeShown();
+    ASSERT_EQ(t.windows.messages.size(), 1) << "fifteen keys end the exercise";
+    EXPECT_EQ(t.windows.messages.front(),
+              QStringLiteral("Средняя скорость на один символ: 0,2 секунд\rДопущенно ошибок: 1"));
+    EXPECT_TRUE(t.log().contains(AnsiText::Encode(QStringLiteral("Допущенно 1 ошибок."))));
+    const std::optional<KeyLogRecord> line = KeyLogLine::Parse(t.keyLog().trimmed());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(std::ranges::count_if(line->keys, [](const KeyPress& press) { return press.typed != press.shown; }), 1);
 }
 
 // Finishes an exercise after the given clock ticks, typing `errors` wrong keys first.
@@ -241,7 +268,7 @@ TEST(Exercise, FinishingStopsTheClockSwapsTheWindowsAndBlinksStart)
 }
 
 struct GradeCase {
-    std::array<double, 10> limits;
+    GradeLimits limits;
     int ticks;
     int grade;
 };
@@ -263,7 +290,7 @@ TEST_P(Grading, TakesTheStrictestLimitTheAverageMeets)
         << t.windows.messages.front().toStdString();
 }
 
-constexpr std::array<double, 10> example{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
+constexpr GradeLimits example{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, Grading,
@@ -276,9 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every limit at L: an average of exactly L earns 10, a tenth of a second more earns 1. Each L is
 // one that two roundings in a row would miss (10.8 s / 15 giving 0.72000000000000008).
-constexpr std::array<double, 10> allAt(double limit)
+constexpr GradeLimits allAt(double limit)
 {
-    std::array<double, 10> limits{};
+    GradeLimits limits{};
     limits.fill(limit);
     return limits;
 }

@@ -21,13 +21,11 @@
 
 namespace {
 
-using Limits = std::array<double, 10>;
-
 // Stands for limits that a load must leave alone.
 constexpr double Untouched = 42.0;
-constexpr Limits AllUntouched{Untouched, Untouched, Untouched, Untouched, Untouched,
-                              Untouched, Untouched, Untouched, Untouched, Untouched};
-constexpr Limits AllZero{};
+constexpr GradeLimits AllUntouched{Untouched, Untouched, Untouched, Untouched, Untouched,
+                                   Untouched, Untouched, Untouched, Untouched, Untouched};
+constexpr GradeLimits AllZero{};
 
 QByteArray Bytes(std::string_view text)
 {
@@ -47,7 +45,7 @@ protected:
     }
 
     // The message LoadGradeLimits threw, or nothing.
-    std::string loadInto(Limits& limits) const
+    std::string loadInto(GradeLimits& limits) const
     {
         try {
             help().LoadGradeLimits(limits);
@@ -58,10 +56,10 @@ protected:
     }
 
     // What a load over limits that were all Untouched leaves in them, and the message it threw.
-    std::pair<Limits, std::string> loadOver(QByteArrayView content) const
+    std::pair<GradeLimits, std::string> loadOver(QByteArrayView content) const
     {
         write(content.toByteArray());
-        Limits limits = AllUntouched;
+        GradeLimits limits = AllUntouched;
         std::string error = loadInto(limits);
         return {limits, error};
     }
@@ -162,18 +160,18 @@ TEST_F(HelpFileTest, LimitsReadTheSameInEverySaving)
     struct Case {
         const char* name;
         const char* text;
-        Limits expected;
+        GradeLimits expected;
         std::string error;
     };
     const Case cases[] = {
         {"RussianAfterEachLimit",
          "#1\r\n2.0 сек — оценка 1\r\n1.8 сек\r\n1.6\tсек\r\n1.4\r\n1.2\r\nещё 1.0\r\n",
-         Limits{2.0, 1.8, 1.6, 1.4, 1.2, 0, Untouched, Untouched, Untouched, Untouched},
+         GradeLimits{2.0, 1.8, 1.6, 1.4, 1.2, 0, Untouched, Untouched, Untouched, Untouched},
          "Invalid numeric input"},
         {"TenLimits", "#1\n4\n3\n2.4\n2\n1.6\n1.3\n1\n0.8\n0.6\n0.45 оценка 10\n#2\nТекст\n",
-         Limits{4, 3, 2.4, 2, 1.6, 1.3, 1, 0.8, 0.6, 0.45}, ""},
+         GradeLimits{4, 3, 2.4, 2, 1.6, 1.3, 1, 0.8, 0.6, 0.45}, ""},
         {"LetterAfterTheDigits", "#2\nТекст\n#1\n1.5\n0.8с\n0.5\n",
-         Limits{1.5, 0, Untouched, Untouched, Untouched, Untouched, Untouched, Untouched, Untouched,
+         GradeLimits{1.5, 0, Untouched, Untouched, Untouched, Untouched, Untouched, Untouched, Untouched,
                 Untouched},
          "Invalid numeric input"},
     };
@@ -217,7 +215,7 @@ TEST_F(HelpFileTest, ReadsTheFileAgainOnEveryCall)
     const HelpFile same = help();
     EXPECT_EQ(same.FindHelpText(QStringLiteral("#2")), QStringLiteral("new"));
     write("#1\r\n1\r\n");
-    Limits limits = AllUntouched;
+    GradeLimits limits = AllUntouched;
     same.LoadGradeLimits(limits);
     EXPECT_EQ(limits[0], 1.0);
 }
@@ -227,7 +225,7 @@ TEST_F(HelpFileTest, LoadsTheLimitsExactly)
     const auto [limits, error] = loadOver(
         "#2\r\nintro\r\n#1\r\n2.0\r\n1.8\r\n1.6\r\n1.4\r\n1.2\r\n1.0\r\n0.9\r\n0.8\r\n0.7\r\n0.6\r\n#3\r\n");
     EXPECT_EQ(error, "");
-    EXPECT_EQ(limits, (Limits{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6}));
+    EXPECT_EQ(limits, (GradeLimits{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6}));
 }
 
 TEST_F(HelpFileTest, SkipsEmptyLinesAndControlCharactersBetweenLimits)
@@ -235,7 +233,7 @@ TEST_F(HelpFileTest, SkipsEmptyLinesAndControlCharactersBetweenLimits)
     const auto [limits, error] =
         loadOver("#1\n\n1\n\r\n \t\n2\n\x01\x02\x1f 3\n\n\n4\n5\n6\n7\n8\n9\n10\n");
     EXPECT_EQ(error, "");
-    EXPECT_EQ(limits, (Limits{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(limits, (GradeLimits{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST_F(HelpFileTest, LimitsMissingAtTheEndReadAsZero)
@@ -243,13 +241,13 @@ TEST_F(HelpFileTest, LimitsMissingAtTheEndReadAsZero)
     struct Case {
         const char* name;
         std::string_view content;
-        Limits expected;
+        GradeLimits expected;
     };
     const Case cases[] = {
         {"MarkerOnLastLine", "#2\r\nintro\r\n#1", AllZero},
         {"MarkerThenLineEnd", "#1\r\n", AllZero},
-        {"ThreeLimits", "#1\r\n3\r\n2\r\n1\r\n", Limits{3, 2, 1}},
-        {"CtrlZAfterTwo", "#1\r\n3\r\n2\x1a\r\n1\r\n", Limits{3, 2}},
+        {"ThreeLimits", "#1\r\n3\r\n2\r\n1\r\n", GradeLimits{3, 2, 1}},
+        {"CtrlZAfterTwo", "#1\r\n3\r\n2\x1a\r\n1\r\n", GradeLimits{3, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,7 +272,7 @@ TEST_F(HelpFileTest, LoadingStopsAtTheFirstLimitThatIsNoNumber)
     const auto [limits, error] = loadOver("#1\r\n1.5\r\n1.2\r\n0.8s\r\n0.5\r\n");
     EXPECT_EQ(error, "Invalid numeric input");
     // The faulty one is 0 rather than the 8 of "0.8s"; the ones after it are never reached.
-    EXPECT_EQ(limits, (Limits{1.5, 1.2, 0, Untouched, Untouched, Untouched, Untouched, Untouched,
+    EXPECT_EQ(limits, (GradeLimits{1.5, 1.2, 0, Untouched, Untouched, Untouched, Untouched, Untouched,
                               Untouched, Untouched}));
 }
 
@@ -341,7 +339,7 @@ TEST_F(HelpFileTest, TakesAtMost64CharactersOfAToken)
 TEST_F(HelpFileTest, MissingFile)
 {
     EXPECT_EQ(findFailure(QStringLiteral("#2")), "The specified file was not found");
-    Limits limits = AllUntouched;
+    GradeLimits limits = AllUntouched;
     EXPECT_EQ(loadInto(limits), "The specified file was not found");
     EXPECT_EQ(limits, AllUntouched);
 }
@@ -382,7 +380,7 @@ QString ShippedHelpPath()
 TEST(ShippedHelpFile, HasTenStricterAndStricterLimitsAndAllTexts)
 {
     const HelpFile shipped(ShippedHelpPath());
-    Limits limits{};
+    GradeLimits limits{};
     shipped.LoadGradeLimits(limits);
     EXPECT_GT(limits[9], 0.0);
     for (std::size_t k = 1; k < limits.size(); ++k)
@@ -405,13 +403,13 @@ TEST_F(HelpFileTest, ShippedFileReadsTheSameInEverySaving)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = AnsiText::Decode(file.readAll());
     const HelpFile shipped(ShippedHelpPath());
-    Limits shippedLimits{};
+    GradeLimits shippedLimits{};
     shipped.LoadGradeLimits(shippedLimits);
 
     for (const Saving& saving : Savings) {
         SCOPED_TRACE(saving.name);
         write(saving.bytes(text));
-        Limits limits{};
+        GradeLimits limits{};
         help().LoadGradeLimits(limits);
         EXPECT_EQ(limits, shippedLimits);
         for (int marker = 2; marker <= 8; ++marker) {

@@ -112,7 +112,7 @@ KeyLogRecord Exercise(std::initializer_list<KeyPress> presses)
     return record;
 }
 
-const std::array<double, 10> Limits{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
+const GradeLimits Limits{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
 
 TEST(KeyFigures, CountPressesOfTheKeysCharactersButTheFirstAndThePauses)
 {

@@ -62,12 +62,4 @@ TEST(NumberTexts, AverageIsRoundedTo15SignificantDigits)
     EXPECT_EQ(NumberTexts(english).average(1234.5), QStringLiteral("1234.5"));
 }
 
-TEST(NumberTexts, TextToIntReadsLabelsAndRejectsOtherTexts)
-{
-    EXPECT_EQ(TextToInt(QStringLiteral("15")), 15);
-    EXPECT_EQ(TextToInt(QStringLiteral("0")), 0);
-    EXPECT_THROW(TextToInt(QStringLiteral("")), std::runtime_error);
-    EXPECT_THROW(TextToInt(QStringLiteral("1,5")), std::runtime_error);
-}
-
 }  // namespace

@@ -46,7 +46,7 @@ TEST(StartUp, WithoutAHelpFileTheLimitsStayZeroAfterAnErrorBox)
     t.create();
     EXPECT_EQ(t.windows.errors,
               (QStringList{QStringLiteral("Cannot open AVI"), QStringLiteral("The specified file was not found")}));
-    EXPECT_EQ(t.program.state.GradeLimits, (std::array<double, 10>{}));
+    EXPECT_EQ(t.program.state.GradeLimits, GradeLimits{});
 }
 
 TEST(IntroductoryTexts, ComeOnTheFirstTwoTicksAndThenStop)

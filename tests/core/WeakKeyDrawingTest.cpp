@@ -250,7 +250,8 @@ TEST_P(WithoutFocusKeys, TheDrawIsTheTrainersOwnForTheSameSeed)
         t.seed = seed;
         t.program.core.GenerateExercise();
         ExerciseRandom random(seed);
-        EXPECT_EQ(DrawAround({}, ModeSets(GetParam().mode), random), t.program.state.Exercise) << "seed " << seed;
+        EXPECT_EQ(DrawAround({}, ModeSets(GetParam().mode), random), t.program.state.Exercise.characters())
+            << "seed " << seed;
     }
 }
 

@@ -75,7 +75,7 @@ struct PracticeProgram : TestProgram {
 
     int charactersOf(std::span<const KeyHalf> keys) const
     {
-        return int(std::ranges::count_if(program.state.Exercise,
+        return int(std::ranges::count_if(program.state.Exercise.characters(),
                                          [&](QChar c) { return std::ranges::count(keys, *KeyHalf::Of(c)) > 0; }));
     }
 };
@@ -119,6 +119,20 @@ TEST(WeakKeyPractice, ThePlainTrainerKeepsItsTitlesAndItsLines)
     EXPECT_FALSE(t.keyLog().contains("focus"));
 }
 
+// The keyboard picture marks the focus keys; the plain trainer's picture is the plain one.
+TEST(WeakKeyPractice, TheKeyboardPictureMarksTheFocusKeys)
+{
+    PracticeProgram t({Rus(u'ъ'), Rus(u'ж')});
+    TestProgram plain;
+    t.create();
+    plain.create();
+    t.start(RadioButton2);
+    plain.start(RadioButton2);
+    EXPECT_EQ(t.windows.control(Form2Controls::KeyboardPicture).marks,
+              (KeyboardMarks{.focus = {Rus(u'ъ'), Rus(u'ж')}}));
+    EXPECT_EQ(plain.windows.control(Form2Controls::KeyboardPicture).marks, KeyboardMarks{});
+}
+
 // Without a key log the first exercise is the trainer's own; its line is the log's first, so the
 // next START finds every key unexplored and picks five of them.
 TEST(WeakKeyPractice, WithoutAKeyLogTheExerciseIsTheTrainersOwn)
@@ -129,7 +143,7 @@ TEST(WeakKeyPractice, WithoutAKeyLogTheExerciseIsTheTrainersOwn)
     plain.create();
     t.start(RadioButton2);
     plain.start(RadioButton2);
-    EXPECT_EQ(t.program.state.Exercise, plain.program.state.Exercise);
+    EXPECT_EQ(t.program.state.Exercise.characters(), plain.program.state.Exercise.characters());
     EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — слабые клавиши"));
     const KeyLogRecord line = t.typeThrough();
     EXPECT_TRUE(line.weak);
@@ -220,7 +234,7 @@ TEST(WeakKeyPractice, ChosenKeysAreTheFocusLessThoseOutsideTheMode)
         ASSERT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ъ», «ж»"));
         ASSERT_GE(t.charactersOf(std::vector{Rus(u'ъ'), Rus(u'ж')}), WeakKeyDrawing::FocusPositions);
         std::map<QChar, int> counts;
-        for (const QChar c : t.program.state.Exercise)
+        for (const QChar c : t.program.state.Exercise.characters())
             ASSERT_LE(++counts[c], WeakKeyDrawing::MostRepeats);
         ASSERT_EQ(t.typeThrough().focus, QStringList({QStringLiteral("ъ"), QStringLiteral("ж")}));
         t.seed += 1;

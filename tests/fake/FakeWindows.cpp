@@ -147,6 +147,11 @@ void FakeWindows::setTop(ControlRef ref, int top)
     at(ref).top = top;
 }
 
+void FakeWindows::setKeyboardMarks(ControlRef ref, const KeyboardMarks& marks)
+{
+    at(ref).marks = marks;
+}
+
 void FakeWindows::setTimerEnabled(ControlRef ref, bool enabled)
 {
     at(ref).timerEnabled = enabled;

@@ -28,6 +28,7 @@ public:
         int interval = 0;
         QString clip;
         bool playing = false;
+        KeyboardMarks marks;
     };
 
     FakeWindows();
@@ -65,6 +66,7 @@ public:
     bool isChecked(ControlRef modeButton) const override;
     void setLeft(ControlRef control, int left) override;
     void setTop(ControlRef control, int top) override;
+    void setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks) override;
     void setTimerEnabled(ControlRef timer, bool enabled) override;
     bool isTimerEnabled(ControlRef timer) const override;
     int timerInterval(ControlRef timer) const override;

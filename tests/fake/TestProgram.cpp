@@ -2,17 +2,23 @@
 #include "TestProgram.h"
 
 #include "AnsiText.h"
+#include "ExerciseSourceFor.h"
 #include "FormControls.h"
 
 #include <QFile>
 
 TestProgram::TestProgram(quint64 seedValue, QLocale locale, TrainerOptions options)
+    : TestProgram(ExerciseSourceFor(std::move(options)), seedValue, std::move(locale))
+{
+}
+
+TestProgram::TestProgram(std::unique_ptr<ExerciseSource> source, quint64 seedValue, QLocale locale)
     : seed(seedValue),
       now(QDate(2024, 12, 14), QTime(10, 47, 3)),
       program(windows, Program::Environment{
                            TrainerSeams{locale, [this] { return seed; }, [this] { return now; }, [this] { return steady; }},
                            [this] { return directory.path(); },
-                           std::move(options),
+                           std::move(source),
                        })
 {
     windows.route = [this](ControlRef control, FormEvent event, QChar key) { program.handle(control, event, key); };

@@ -3,6 +3,7 @@
 
 #include "FakeWindows.h"
 #include "Program.h"
+#include "TrainerOptions.h"
 
 #include <QTemporaryDir>
 
@@ -11,6 +12,9 @@
 struct TestProgram {
     explicit TestProgram(quint64 seed = 20241214, QLocale locale = QLocale(QLocale::Russian, QLocale::Russia),
                          TrainerOptions options = {});
+    // With exercises from a source of the test's own.
+    explicit TestProgram(std::unique_ptr<ExerciseSource> source, quint64 seed = 20241214,
+                         QLocale locale = QLocale(QLocale::Russian, QLocale::Russia));
 
     // Starts the program as the binary does: the start window's creation handler.
     void create();

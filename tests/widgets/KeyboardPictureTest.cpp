@@ -2,7 +2,7 @@
 #include "FormControls.h"
 #include "KeyMap.h"
 #include "Layout.h"
-#include "PictureWidget.h"
+#include "PictureMeasures.h"
 #include "Pictures.h"
 #include "RealProgram.h"
 
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <queue>
 #include <vector>
 
@@ -27,16 +26,10 @@ QRect geometryOf(ControlRef control)
     return {g.left, g.top, g.width, g.height};
 }
 
-// The picture as the exercise window paints it, at the given device pixel ratio.
+// The picture as the exercise window paints it, at the given device pixel ratio, in device pixels.
 QImage render(Picture picture, ControlRef control, int ratio)
 {
-    PictureWidget widget(PainterFor(picture), nullptr);
-    widget.resize(geometryOf(control).size());
-    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return RenderPicture(PainterFor(picture), geometryOf(control).size(), ratio);
 }
 
 // A rectangle in the exercise window's client coordinates, in device pixels of the keyboard image.
@@ -44,24 +37,6 @@ QRect onKeyboard(const QRect& client, int ratio)
 {
     const QRect local = client.translated(-geometryOf(Image1).topLeft());
     return {local.topLeft() * ratio, local.size() * ratio};
-}
-
-// Key faces are light or mid grey; the board, the key edges and the legends are darker or coloured.
-bool isFace(QRgb p)
-{
-    const int low = std::min({qRed(p), qGreen(p), qBlue(p)});
-    const int high = std::max({qRed(p), qGreen(p), qBlue(p)});
-    return low >= 185 && high - low <= 14;
-}
-
-bool isBlackInk(QRgb p)
-{
-    return std::max({qRed(p), qGreen(p), qBlue(p)}) < 90;
-}
-
-bool isRedInk(QRgb p)
-{
-    return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90;
 }
 
 // Key faces found by flooding their light pixels; the legends' ink lies inside a face. Light
@@ -85,7 +60,7 @@ public:
         }
         std::ranges::sort(candidates, {}, [&](QPoint p) { return (p - area.center()).manhattanLength(); });
         for (const QPoint p : candidates) {
-            if (isFace(image_.pixel(p)) && !seen(p)) {
+            if (IsFace(image_.pixel(p)) && !seen(p)) {
                 const QRect region = flood(p);
                 if (isKey(region))
                     return region;
@@ -99,7 +74,7 @@ public:
     {
         int count = 0;
         for (int i = 0; i < x; ++i) {
-            if (isFace(image_.pixel(i, y)) && !seen(QPoint(i, y)))
+            if (IsFace(image_.pixel(i, y)) && !seen(QPoint(i, y)))
                 count += isKey(flood(QPoint(i, y)));
         }
         return count;
@@ -121,7 +96,7 @@ private:
             box |= QRect(p, QSize(1, 1));
             for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                 const QPoint next = p + step;
-                if (image_.rect().contains(next) && !seen(next) && isFace(image_.pixel(next))) {
+                if (image_.rect().contains(next) && !seen(next) && IsFace(image_.pixel(next))) {
                     seen_[next.y() * image_.width() + next.x()] = true;
                     pending.push(next);
                 }
@@ -179,9 +154,9 @@ TEST_P(KeyboardPicture, TheMarkerFramesEachKeyAndOnlyThatKey)
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
             for (int x = shown.left(); x <= shown.right(); ++x) {
                 const QRgb p = image.pixel(x, y);
-                const bool ink = isBlackInk(p) || isRedInk(p);
-                black += isBlackInk(p) && face.contains(x, y);
-                red += isRedInk(p) && face.contains(x, y);
+                const bool ink = IsBlackInk(p) || IsRedInk(p);
+                black += IsBlackInk(p) && face.contains(x, y);
+                red += IsRedInk(p) && face.contains(x, y);
                 stray += ink && !face.contains(x, y);
             }
         }
@@ -207,6 +182,15 @@ TEST_P(KeyboardPicture, TheLabelsLieOnTheShiftAndTheThirdBottomKey)
     }
 }
 
+// The exercise window's keyboard is the picture it has always shown, pixel for pixel: what the
+// picture shows beyond it comes only with marks.
+TEST_P(KeyboardPicture, IsThePlainPictureOfBefore)
+{
+    const QImage before(QStringLiteral(PALTSEBEG_WIDGET_FIXTURES "/keyboard-%1.png").arg(100 * ratio()));
+    ASSERT_FALSE(before.isNull());
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == before.convertToFormat(QImage::Format_RGB32));
+}
+
 // At 200 % a key's 1 px edge is two solid device pixels wide: painted at the device's resolution.
 TEST(KeyboardPictureAt200, KeyEdgesAreSolidDevicePixels)
 {
@@ -218,31 +202,11 @@ TEST(KeyboardPictureAt200, KeyEdgesAreSolidDevicePixels)
         const QRgb left = image.pixel(face.left() - 1, middle.y());
         EXPECT_EQ(image.pixel(face.left() - 2, middle.y()), left) << nameOf(key);
         EXPECT_NE(image.pixel(face.left() - 3, middle.y()), left) << nameOf(key);
-        EXPECT_FALSE(isFace(left)) << nameOf(key);
+        EXPECT_FALSE(IsFace(left)) << nameOf(key);
     }
 }
 
 // --- contrast, by the WCAG formula
-
-double luminance(QRgb p)
-{
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
-}
-
-double contrast(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-double median(std::vector<double> values)
-{
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
-    return values[values.size() / 2];
-}
 
 // The keyboard as the exercise window shows it, on the window's background: the marker of the
 // digit row reaches two pixels above the picture.
@@ -251,10 +215,8 @@ QImage onWindow(const QImage& keyboard, int ratio)
     const int margin = 2 * ratio;
     QImage image(keyboard.size() + QSize(2, 2) * margin, QImage::Format_RGB32);
     image.fill(QApplication::palette().color(QPalette::Window));
-    QImage devicePixels = keyboard;
-    devicePixels.setDevicePixelRatio(1);
     QPainter painter(&image);
-    painter.drawImage(margin, margin, devicePixels);
+    painter.drawImage(margin, margin, keyboard);
     return image;
 }
 
@@ -266,7 +228,7 @@ std::vector<double> luminances(const QImage& image, const QRect& area, Keep keep
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (keep(x, y))
-                result.push_back(luminance(image.pixel(x, y)));
+                result.push_back(Luminance(image.pixel(x, y)));
         }
     }
     return result;
@@ -283,16 +245,16 @@ TEST_P(KeyboardPicture, TheLegendsStandOutOnEveryKey)
     for (const KeyboardKey& key : KeyMap::keys()) {
         const QRect inside = markerOn(key, s).inside.translated(offset);
         const QRect ring = inside.adjusted(2 * s, 2 * s, -2 * s, -2 * s);
-        const double face = median(luminances(window, inside, [&](int x, int y) { return !ring.contains(x, y); }));
+        const double face = Median(luminances(window, inside, [&](int x, int y) { return !ring.contains(x, y); }));
 
         double black = 1, red = 1;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
                 const QRgb p = window.pixel(x, y);
-                if (isBlackInk(p))
-                    black = std::max(black, contrast(luminance(p), face));
-                if (isRedInk(p))
-                    red = std::max(red, contrast(luminance(p), face));
+                if (IsBlackInk(p))
+                    black = std::max(black, Contrast(Luminance(p), face));
+                if (IsRedInk(p))
+                    red = std::max(red, Contrast(Luminance(p), face));
             }
         }
         EXPECT_GE(black, 4.5) << nameOf(key);
@@ -307,9 +269,9 @@ TEST_P(KeyboardPicture, TheHintLabelsStandOutOnTheirKeys)
 {
     for (const ControlRef label : {Label12, Label11}) {
         const QRect area = onKeyboard(geometryOf(label), ratio()) & image.rect();
-        const double key = median(luminances(image, area, [](int, int) { return true; }));
+        const double key = Median(luminances(image, area, [](int, int) { return true; }));
         const Rgb ink = *Form2Layout().find(label.name)->color;
-        EXPECT_GE(contrast(luminance(qRgb(ink.r, ink.g, ink.b)), key), 3.0) << label.name;
+        EXPECT_GE(Contrast(Luminance(qRgb(ink.r, ink.g, ink.b)), key), 3.0) << label.name;
     }
 }
 
@@ -372,9 +334,9 @@ double lowestContrast(const std::vector<double>& a, const std::vector<double>& b
     const auto [aLow, aHigh] = std::ranges::minmax(a);
     const auto [bLow, bHigh] = std::ranges::minmax(b);
     if (aLow > bHigh)
-        return contrast(aLow, bHigh);
+        return Contrast(aLow, bHigh);
     if (bLow > aHigh)
-        return contrast(bLow, aHigh);
+        return Contrast(bLow, aHigh);
     return 1;
 }
 
@@ -398,9 +360,9 @@ TEST_P(MarkerOnTheExerciseWindow, BandAndEdgesStandApartOnEveryKey)
             for (int x = 0; x < marker.width(); ++x) {
                 const MarkerPart part = markerPart(x, y, marker.size(), s);
                 if (part == MarkerPart::Band)
-                    band.push_back(luminance(marker.pixel(x, y)));
+                    band.push_back(Luminance(marker.pixel(x, y)));
                 else if (part != MarkerPart::Inside)
-                    edges.push_back(luminance(marker.pixel(x, y)));
+                    edges.push_back(Luminance(marker.pixel(x, y)));
             }
         }
         const double apart = lowestContrast(band, edges);

@@ -218,6 +218,17 @@ TEST_F(RealWindows, MouseMovesGreyTheDisplayAndRestoreIt)
     EXPECT_TRUE(display->isEnabled());
 }
 
+// The plain trainer's START tells the keyboard picture it shows nothing beyond the plain picture;
+// marks told later are kept for it.
+TEST_F(RealWindows, TheKeyboardPictureKeepsTheMarksItIsTold)
+{
+    startLatinExercise();
+    EXPECT_EQ(windows.keyboardMarks(KeyboardPicture), KeyboardMarks{});
+    const KeyboardMarks marks{true, {*KeyHalf::Named(QChar(u'ы'), Layout::Russian)}, {}};
+    windows.setKeyboardMarks(KeyboardPicture, marks);
+    EXPECT_EQ(windows.keyboardMarks(KeyboardPicture), marks);
+}
+
 TEST_F(RealWindows, LabelsTakeTheSizeOfTheirText)
 {
     QWidget* clock = w(Label2);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Exercise.h"
+
+#include "KeyLogLine.h"
+
+#include <algorithm>
+
+void Exercise::restart()
+{
+    remaining_ = ExerciseLength;
+    errors_ = 0;
+    elapsed_ = 0;
+}
+
+bool Exercise::hasOnDisplay() const
+{
+    return remaining_ >= 1 && remaining_ <= ExerciseLength;
+}
+
+QChar Exercise::onDisplay() const
+{
+    return hasOnDisplay() ? characters_[remaining_ - 1] : QChar();
+}
+
+bool Exercise::press(QChar typed, qint64 at)
+{
+    const QChar shown = onDisplay();
+    const bool wrong = typed != shown;
+    errors_ += wrong;
+    if (hasOnDisplay()) {
+        // A learner who left the exercise standing still gets a line that reads back: the key log
+        // holds at most ten minutes a press.
+        const qint64 milliseconds = std::clamp<qint64>(at - shownAt_, 0, KeyLogLine::MaxMilliseconds);
+        presses_[ExerciseLength - remaining_] = {shown.unicode(), typed.unicode(), quint32(milliseconds)};
+    }
+    remaining_ -= 1;
+    return wrong;
+}

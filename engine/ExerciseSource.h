@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Exercise.h"
+#include "GradeLimits.h"
+#include "KeyLogRecord.h"
+#include "KeyboardMarks.h"
+#include "ModeDraw.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// What a source decides from: the mode chosen, the learner's key log, the grade limits, the wall
+// clock and the random source, seeded afresh for each exercise.
+struct SourceContext {
+    ExerciseMode mode;
+    QString keyLogPath;
+    const GradeLimits& gradeLimits;
+    QDateTime now;
+    ExerciseRandom& random;
+};
+
+// An exercise as its source draws it.
+struct DrawnExercise {
+    Exercise::Characters characters{};
+    // The exercise window's title; none keeps the window's own caption.
+    std::optional<QString> title;
+    // What the keyboard picture shows beyond the plain picture while the exercise runs.
+    KeyboardMarks marks;
+};
+
+// Where the trainer's exercises come from and what they are called: the plain draw of the mode or
+// the weak-key practice, the one the command line asks for. The engine asks its one source at START
+// and when an exercise is typed to its end, and never asks which source it is. What a source does
+// not say is as the plain trainer has it.
+class ExerciseSource {
+public:
+    virtual ~ExerciseSource() = default;
+
+    // The start window's title; none keeps the window's own caption.
+    virtual std::optional<QString> startWindowTitle() const { return std::nullopt; }
+    // At START: the exercise's fifteen characters, its title and its keyboard marks.
+    virtual DrawnExercise draw(const SourceContext& context) = 0;
+    // The exercise drawn last is typed to its end: the source writes its own members into the
+    // exercise's key-log line, which holds the mode and the presses.
+    virtual void describe(KeyLogRecord& /*line*/, const SourceContext& /*context*/) const {}
+    // A last line for the result message of the exercise just described; none adds nothing.
+    virtual std::optional<QString> resultLine(const KeyLogRecord& /*line*/) const { return std::nullopt; }
+};
