@@ -8,7 +8,7 @@ using namespace MasteryRules;
 // So a key with enough presses always has its grade.
 static_assert(LeastPresses >= KeyFigure::GradedFrom);
 
-MasteryShortfall ShortfallOf(const KeyFigure& figure, const std::array<double, 10>& gradeLimits)
+MasteryShortfall ShortfallOf(const KeyFigure& figure, const GradeLimits& gradeLimits)
 {
     if (figure.presses < LeastPresses)
         return MasteryShortfall::FewPresses;
@@ -65,7 +65,7 @@ void MasteryWindow::addNewer(const KeyLogRecord& exercise)
     }
 }
 
-KeyMastery MasteryWindow::mastery(KeyHalf half, const std::array<double, 10>& gradeLimits) const
+KeyMastery MasteryWindow::mastery(KeyHalf half, const GradeLimits& gradeLimits) const
 {
     KeyMastery mastery{KeyFigure{half}};
     if (const auto found = presses_.find(half); found != presses_.end()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GradeLimits.h"
 #include "KeyFigures.h"
 #include "KeyHalf.h"
 #include "KeyLogRecord.h"
@@ -44,7 +45,7 @@ public:
     // An exercise newer than every one added so far: the one just typed.
     void addNewer(const KeyLogRecord& exercise);
 
-    KeyMastery mastery(KeyHalf half, const std::array<double, 10>& gradeLimits) const;
+    KeyMastery mastery(KeyHalf half, const GradeLimits& gradeLimits) const;
 
 private:
     // The last first.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GradeLimits.h"
 #include "KeyHalf.h"
 #include "KeyLogRecord.h"
 
@@ -16,7 +17,7 @@ inline KeyHalf Rus(char16_t name)
 }
 
 // A help.txt's grade limits: limit 7 is 0.9 s, limit 6 is 1.0 s.
-inline constexpr std::array<double, 10> SampleLimits{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
+inline constexpr GradeLimits SampleLimits{2.0, 1.8, 1.6, 1.4, 1.2, 1.0, 0.9, 0.8, 0.7, 0.6};
 
 // How a key was typed in one exercise: after the exercise's first press, `presses` presses of it
 // (at most 14), the first `wrong` of them typed wrong, each taking `milliseconds`.

@@ -29,7 +29,7 @@ protected:
     void expect(const MasteryWindow& window) const
     {
         const MasteryCase& c = GetParam();
-        const KeyMastery mastery = window.mastery(A, c.help ? SampleLimits : std::array<double, 10>{});
+        const KeyMastery mastery = window.mastery(A, c.help ? SampleLimits : GradeLimits{});
         EXPECT_EQ(mastery.figure.half, A);
         EXPECT_EQ(mastery.shortfall, c.shortfall);
         EXPECT_EQ(mastery.mastered(), c.shortfall == MasteryShortfall::None);
