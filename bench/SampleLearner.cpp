@@ -58,7 +58,8 @@ QList<QDateTime> SampleLearner::exerciseEnds(int count, const QDateTime& until)
 KeyLogRecord SampleLearner::exercise(const QDateTime& end)
 {
     const Practice practice = this->practice();
-    KeyLogRecord record{end.toMSecsSinceEpoch(), end.offsetFromUtc(), practice.mode, practice.weak};
+    KeyLogRecord record{end.toMSecsSinceEpoch(), end.offsetFromUtc(), practice.mode,
+                        practice.weak ? ExerciseKind::WeakKeys : ExerciseKind::Plain};
     if (practice.weak)
         record.focus = weakKeys(ModeSets(practice.mode).front());
     const double pace = std::uniform_real_distribution<double>(FastPace, SlowPace)(random_);
@@ -77,12 +78,12 @@ SampleLearner::Practice SampleLearner::practice()
 
 // In the weak-key practice half the characters shown are focus keys; mixed exercises draw each
 // character from one of the mode's sets.
-KeyPress SampleLearner::press(const Practice& practice, const QStringList& focus, double pace)
+KeyPress SampleLearner::press(const Practice& practice, const QList<KeyHalf>& focus, double pace)
 {
     const std::span<const std::u16string_view> sets = ModeSets(practice.mode);
     const std::u16string_view characters = sets.size() == 1 ? sets.front() : sets[index(sets.size())];
     KeyPress press;
-    press.shown = !focus.isEmpty() && chance(0.5) ? focus[index(focus.size())].front().unicode() : draw(characters);
+    press.shown = !focus.isEmpty() && chance(0.5) ? focus[index(focus.size())].name().unicode() : draw(characters);
     press.typed = chance(WrongPress) ? draw(characters) : press.shown;
     const long milliseconds = std::lround(pace * std::normal_distribution<double>(1, PaceSpread)(random_));
     press.milliseconds = quint32(std::clamp(milliseconds, long(FastestPress), long(SlowestPress)));
@@ -104,17 +105,17 @@ bool SampleLearner::chance(double probability)
     return std::uniform_real_distribution<double>()(random_) < probability;
 }
 
-// Two or three keys of the set, named by their small letter, the same for a while.
-QStringList SampleLearner::weakKeys(std::u16string_view characters)
+// Two or three keys of the set, the same for a while.
+QList<KeyHalf> SampleLearner::weakKeys(std::u16string_view characters)
 {
-    const bool keep = !focus_.isEmpty() && characters.find(focus_.front().front().unicode()) != std::u16string_view::npos
+    const bool keep = !focus_.isEmpty() && characters.find(focus_.front().name().unicode()) != std::u16string_view::npos
         && !chance(1.0 / FocusKept);
     if (keep)
         return focus_;
     focus_.clear();
     const int count = std::uniform_int_distribution<int>(2, 3)(random_);
     while (focus_.size() < count) {
-        const QString key(QChar(draw(characters)).toLower());
+        const KeyHalf key = *KeyHalf::Of(QChar(draw(characters)).toLower());
         if (!focus_.contains(key))
             focus_.append(key);
     }

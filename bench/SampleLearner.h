@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QStringList>
 
 #include <random>
 #include <string_view>
@@ -32,13 +31,13 @@ private:
         bool weak;
     };
     Practice practice();
-    QStringList weakKeys(std::u16string_view characters);
-    KeyPress press(const Practice& practice, const QStringList& focus, double pace);
+    QList<KeyHalf> weakKeys(std::u16string_view characters);
+    KeyPress press(const Practice& practice, const QList<KeyHalf>& focus, double pace);
     char16_t draw(std::u16string_view characters);
     std::size_t index(std::size_t size);
     bool chance(double probability);
 
     std::mt19937 random_;
     // The weak keys practised, kept for a while as a learner would.
-    QStringList focus_;
+    QList<KeyHalf> focus_;
 };

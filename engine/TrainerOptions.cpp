@@ -11,15 +11,14 @@
 
 namespace {
 
-// Pairs of a layout letter and a key's name, each key once; none when anything else stands there.
+// Keys spelled one after another, each once; none when anything else stands there.
 std::optional<std::vector<KeyHalf>> ChosenKeys(QStringView text)
 {
     if (text.isEmpty() || text.size() % 2 || std::size_t(text.size() / 2) > PracticeRules::FocusKeys)
         return std::nullopt;
     std::vector<KeyHalf> keys;
     for (qsizetype i = 0; i < text.size(); i += 2) {
-        const std::optional<Layout> layout = LayoutOfLetter(text[i]);
-        const std::optional<KeyHalf> half = layout ? KeyHalf::Named(text[i + 1], *layout) : std::nullopt;
+        const std::optional<KeyHalf> half = KeyHalf::FromSpelling(text.sliced(i, 2));
         if (!half || std::ranges::count(keys, *half))
             return std::nullopt;
         keys.push_back(*half);

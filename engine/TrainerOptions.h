@@ -12,8 +12,7 @@
 
 // What the trainer's command line asks for. Without an argument the trainer starts as it always
 // has; --weak-keys starts the weak-key practice, and --weak-keys=KEYS the practice around up to
-// five keys of the learner's choice, each written as "l" (Latin layout) or "r" (Russian) followed
-// by the key's name: rжrэl;.
+// five keys of the learner's choice, each spelled as KeyHalf::spelling() spells it: rжrэl;.
 struct TrainerOptions {
     bool weakKeys = false;
     std::vector<KeyHalf> chosenKeys;

@@ -7,7 +7,7 @@
 #include "WeakKeyDrawing.h"
 #include "WindowCaptions.h"
 
-#include <QStringList>
+#include <QList>
 
 namespace {
 
@@ -53,8 +53,6 @@ DrawnExercise WeakKeyPractice::draw(const SourceContext& context)
 
 void WeakKeyPractice::describe(KeyLogRecord& line, const SourceContext& /*context*/) const
 {
-    line.weak = true;
-    line.focus.clear();
-    for (const KeyHalf half : focus_)
-        line.focus.append(half.name());
+    line.kind = ExerciseKind::WeakKeys;
+    line.focus = QList<KeyHalf>(focus_.begin(), focus_.end());
 }

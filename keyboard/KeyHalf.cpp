@@ -44,6 +44,11 @@ bool HasCharacters(const KeyCharacters& c, Layout layout)
     return layout == Layout::Latin ? (c.latin || c.latinShift) : (c.russian || c.russianShift);
 }
 
+QChar LayoutLetter(Layout layout)
+{
+    return layout == Layout::Latin ? u'l' : u'r';
+}
+
 std::vector<KeyHalf> AllHalves()
 {
     std::vector<KeyHalf> halves;
@@ -90,6 +95,22 @@ QChar KeyHalf::name() const
     if (layout == Layout::Latin)
         return c.latin ? QChar(c.latin) : QChar(u'\'');
     return c.russian ? QChar(c.russian) : QChar(c.latin);
+}
+
+QString KeyHalf::spelling() const
+{
+    return QString(LayoutLetter(layout)) + name();
+}
+
+std::optional<KeyHalf> KeyHalf::FromSpelling(QStringView spelling)
+{
+    if (spelling.size() != 2)
+        return std::nullopt;
+    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+        if (spelling.front() == LayoutLetter(layout))
+            return Named(spelling.back(), layout);
+    }
+    return std::nullopt;
 }
 
 QString KeyHalf::label() const

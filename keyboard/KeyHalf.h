@@ -29,6 +29,11 @@ struct KeyHalf {
 
     // The character the half types without Shift: "ж", ";", "1".
     QChar name() const;
+    // The layout's letter, "l" (Latin) or "r" (Russian), and the name: "rж", "l;". So the
+    // practice's option and the key log spell a key, since a name alone may stand in either layout.
+    QString spelling() const;
+    // The half so spelled, if there is one.
+    static std::optional<KeyHalf> FromSpelling(QStringView spelling);
     // As the learner reads it: «ж» (рус.), «c» (лат.).
     QString label() const;
     // What the key types in this half's layout without and with Shift, the Russian layout completed

@@ -80,7 +80,7 @@ bool PeriodData::readKeys(QByteArrayView bytes)
     const QList<KeyLogRecord> read = keys_.read(bytes);
     for (const KeyLogRecord& exercise : read) {
         exactByTime_.insert(exercise.at, SecondsPerCharacter(exercise));
-        if (exercise.weak)
+        if (exercise.kind == ExerciseKind::WeakKeys)
             lastPractice_ = LastPractice{exercise.focus, QDateTime::fromMSecsSinceEpoch(exercise.at).date()};
     }
     keyRecords_ += read;

@@ -28,7 +28,7 @@ public:
 
     // The latest weak-key practice in the whole key log.
     struct LastPractice {
-        QStringList focus;
+        QList<KeyHalf> focus;
         QDate day;
     };
 

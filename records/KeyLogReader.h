@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
-#include <QStringList>
 
 // Reads the key log, also while the trainer appends to it: the file's bytes are given in order, in
 // pieces of any size, and each piece returns the records of the lines it ended. A line ends at its
@@ -28,5 +27,5 @@ private:
     int unreadableLines_ = 0;
     // A learner practises the same weak keys for a while: records that name the same focus keys
     // share one list.
-    QStringList lastFocus_;
+    QList<KeyHalf> lastFocus_;
 };

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "ExerciseLength.h"
+#include "KeyHalf.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QTypeInfo>
 
 #include <array>
@@ -18,6 +19,19 @@ enum class ExerciseMode : quint8 { Latin, Russian, Special, Mixed };
 QString ModeName(ExerciseMode mode);
 std::optional<ExerciseMode> ModeNamed(QStringView name);
 
+// What drew the exercise: the mode's own draw, the weak-key practice or the course.
+enum class ExerciseKind : quint8 { Plain, WeakKeys, Course };
+
+// The key log's word for both: the mode's name, with "+weak" after it in the weak-key practice and
+// "+course" in the course: "rus", "rus+weak", "lat+course".
+struct ModeWord {
+    ExerciseMode mode = ExerciseMode::Latin;
+    ExerciseKind kind = ExerciseKind::Plain;
+
+    QString text() const;
+    static std::optional<ModeWord> Read(QStringView text);
+};
+
 // One press of an exercise: the character on display, the character typed (one UTF-16 unit, with
 // Backspace, Enter and Escape as 8, 13 and 27) and the milliseconds from the moment the character
 // was shown to the press.
@@ -29,6 +43,9 @@ struct KeyPress {
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
+// What a course exercise opened when it passed the course: its last level's key was opened before.
+inline constexpr QStringView CoursePassed = u"все";
+
 // One finished exercise as the key log tells it.
 struct KeyLogRecord {
     // When it ended, in milliseconds since the epoch (whole seconds), and the offset from UTC in
@@ -36,10 +53,14 @@ struct KeyLogRecord {
     qint64 at = 0;
     int offsetFromUtc = 0;
     ExerciseMode mode = ExerciseMode::Latin;
-    // Drawn in the weak-key practice, around the focus keys named in order.
-    bool weak = false;
-    QStringList focus;
+    ExerciseKind kind = ExerciseKind::Plain;
+    // The keys the exercise was drawn around, in order, in the practice and the course.
+    QList<KeyHalf> focus;
     std::array<KeyPress, ExerciseLength> keys{};
+    // In the course: the level the exercise was typed at, and what it opened: the next key, spelled
+    // as KeyHalf::spelling() spells it, or CoursePassed.
+    std::optional<int> course;
+    std::optional<QString> opened;
 
     // The exercise's time as the sum of its presses' times.
     qint64 totalMilliseconds() const;

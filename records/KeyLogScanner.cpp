@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLogScanner.h"
 
-#include "KeyLogLine.h"
+#include "KeyLogMembers.h"
 
 #include <QVarLengthArray>
 
@@ -30,145 +30,94 @@ struct Utf8Sequence {
 };
 constexpr std::array<Utf8Sequence, 3> Utf8Sequences{{{0xe0, 0xc0, 2, 0x80}, {0xf0, 0xe0, 3, 0x800}, {0xf8, 0xf0, 4, 0x10000}}};
 
-class Scanner {
+// A line's values straight from its bytes. Any value it cannot give fails the whole scan, even
+// where the member's reader would make do without it: the scanner cannot go on from there.
+class Scanner final : public KeyLogValue {
 public:
     explicit Scanner(QByteArrayView line) : next_(line.begin()), end_(line.end()) {}
 
     std::optional<KeyLogRecord> record();
 
-private:
-    struct Member {
-        QStringView name;
-        bool (Scanner::*read)(KeyLogRecord&);
-        bool required;
-    };
-    static const std::array<Member, 5> Members;
+    std::optional<QStringView> text() override;
+    std::optional<double> number() override;
+    bool list(qxp::function_ref<bool()> item) override;
 
-    bool member(KeyLogRecord& record, unsigned& seen);
-    bool stamp(KeyLogRecord& record);
-    bool focus(KeyLogRecord& record);
-    bool keys(KeyLogRecord& record);
-    bool mode(KeyLogRecord& record);
-    bool version(KeyLogRecord& record);
-    std::optional<KeyPress> press();
+private:
+    bool member(KeyLogMembers::Reader& reader);
 
     bool take(char token);
     bool string(Text& text);
     bool escape(Text& text);
     bool utf8(Text& text);
-    std::optional<quint32> number();
+    std::optional<quint32> digits();
     void skipSpace();
+    // Fails the scan; false.
+    bool fail();
 
     const char* next_;
     const char* end_;
     Text text_;
+    bool failed_ = false;
 };
-
-const std::array<Scanner::Member, 5> Scanner::Members{{
-    {u"at", &Scanner::stamp, true},
-    {u"focus", &Scanner::focus, false},
-    {u"keys", &Scanner::keys, true},
-    {u"mode", &Scanner::mode, true},
-    {u"v", &Scanner::version, true},
-}};
 
 std::optional<KeyLogRecord> Scanner::record()
 {
-    KeyLogRecord record;
-    unsigned seen = 0;
+    KeyLogMembers::Reader reader;
     if (!take('{'))
         return std::nullopt;
     do {
-        if (!member(record, seen))
+        if (!member(reader))
             return std::nullopt;
     } while (take(','));
     if (!take('}'))
         return std::nullopt;
     skipSpace();
-    for (std::size_t i = 0; i < Members.size(); ++i) {
-        if (Members[i].required && !(seen & 1u << i))
-            return std::nullopt;
-    }
-    return next_ == end_ ? std::optional<KeyLogRecord>(std::move(record)) : std::nullopt;
+    return next_ == end_ ? reader.record() : std::nullopt;
 }
 
-// QJsonDocument keeps the last of repeated members; the scanner leaves such a line to it.
-bool Scanner::member(KeyLogRecord& record, unsigned& seen)
+// QJsonDocument ignores unknown members and keeps the last of repeated ones; the scanner leaves
+// such a line to it.
+bool Scanner::member(KeyLogMembers::Reader& reader)
 {
     if (!string(text_) || !take(':'))
         return false;
-    const auto known = std::ranges::find(Members, View(text_), &Member::name);
-    if (known == Members.end())
-        return false;
-    const unsigned bit = 1u << (known - Members.begin());
-    if (seen & bit)
-        return false;
-    seen |= bit;
-    return (this->*known->read)(record);
+    const KeyLogMembers::Member* known = KeyLogMembers::Named(View(text_));
+    return known && reader.read(*known, *this) && !failed_;
 }
 
-bool Scanner::stamp(KeyLogRecord& record)
+std::optional<QStringView> Scanner::text()
 {
-    const std::optional<KeyLogLine::Stamp> stamp = string(text_) ? KeyLogLine::ReadStamp(View(text_)) : std::nullopt;
-    if (!stamp)
-        return false;
-    record.at = stamp->at;
-    record.offsetFromUtc = stamp->offsetFromUtc;
-    return true;
+    if (string(text_))
+        return View(text_);
+    fail();
+    return std::nullopt;
 }
 
-bool Scanner::focus(KeyLogRecord& record)
+std::optional<double> Scanner::number()
+{
+    if (const std::optional<quint32> value = digits())
+        return *value;
+    fail();
+    return std::nullopt;
+}
+
+bool Scanner::list(qxp::function_ref<bool()> item)
 {
     if (!take('['))
-        return false;
+        return fail();
     if (take(']'))
         return true;
     do {
-        if (!string(text_))
-            return false;
-        record.focus.append(QString::fromUtf16(text_.data(), text_.size()));
+        if (!item())
+            return fail();
     } while (take(','));
-    return take(']');
+    return take(']') || fail();
 }
 
-bool Scanner::keys(KeyLogRecord& record)
+bool Scanner::fail()
 {
-    if (!take('['))
-        return false;
-    for (qsizetype i = 0; i < ExerciseLength; ++i) {
-        const std::optional<KeyPress> press = i == 0 || take(',') ? this->press() : std::nullopt;
-        if (!press)
-            return false;
-        record.keys[i] = *press;
-    }
-    return take(']');
-}
-
-std::optional<KeyPress> Scanner::press()
-{
-    Text shown;
-    Text typed;
-    if (!take('[') || !string(shown) || !take(',') || !string(typed) || !take(','))
-        return std::nullopt;
-    const std::optional<quint32> milliseconds = number();
-    if (!milliseconds || !take(']'))
-        return std::nullopt;
-    return KeyLogLine::ReadPress(View(shown), View(typed), *milliseconds);
-}
-
-bool Scanner::mode(KeyLogRecord& record)
-{
-    const std::optional<KeyLogLine::Mode> mode = string(text_) ? KeyLogLine::ReadMode(View(text_)) : std::nullopt;
-    if (!mode)
-        return false;
-    record.mode = mode->mode;
-    record.weak = mode->weak;
-    return true;
-}
-
-bool Scanner::version(KeyLogRecord&)
-{
-    return number() == 1u;
+    failed_ = true;
+    return false;
 }
 
 // Skips whitespace, then takes the token if it comes next.
@@ -261,7 +210,7 @@ bool Scanner::utf8(Text& text)
 }
 
 // Digits alone, with no leading zero, nine at most: enough for every number the trainer writes.
-std::optional<quint32> Scanner::number()
+std::optional<quint32> Scanner::digits()
 {
     skipSpace();
     constexpr qsizetype MaxDigits = 9;
@@ -284,7 +233,7 @@ void Scanner::skipSpace()
 
 std::optional<KeyLogRecord> KeyLogScanner::Scan(QByteArrayView line)
 {
-    if (line.size() > KeyLogLine::MaxLength)
+    if (line.size() > KeyLogMembers::MaxLength)
         return std::nullopt;
     return Scanner(line).record();
 }

@@ -45,13 +45,13 @@ public:
     void describe(KeyLogRecord& line, const SourceContext& context) const override
     {
         described.push_back({context.mode, context.keyLogPath, context.gradeLimits, context.now, 0});
-        line.weak = true;
-        line.focus = {QStringLiteral("ы")};
+        line.kind = ExerciseKind::WeakKeys;
+        line.focus = {Rus(u'ы')};
     }
 
     std::optional<QString> resultLine(const KeyLogRecord& line) const override
     {
-        return QStringLiteral("Новая клавиша: «%1».").arg(line.focus.join(QString()));
+        return QStringLiteral("Новая клавиша: «%1».").arg(line.focus.front().name());
     }
 
     std::vector<Told> drawn;
@@ -89,7 +89,7 @@ TEST(ExerciseSource, TheEngineTakesTheExerciseItsNamesAndMarksFromItsSource)
     ASSERT_EQ(t.windows.messages.size(), 1);
     EXPECT_EQ(t.windows.messages.front(), QStringLiteral("Средняя скорость на один символ: 0,3 секунд\r"
                                                          "Допущенно ошибок: 0\rНовая клавиша: «ы»."));
-    EXPECT_TRUE(t.keyLog().contains(R"("focus":["ы"],)"));
+    EXPECT_TRUE(t.keyLog().contains(R"("focus":["rы"],)"));
     EXPECT_TRUE(t.keyLog().contains(R"("mode":"rus+weak")"));
 }
 

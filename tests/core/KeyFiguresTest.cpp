@@ -94,6 +94,19 @@ TEST(KeyHalves, AreNamedByTheirPlainCharacterAndLabelledWithTheLayout)
         EXPECT_EQ(KeyHalf::Named(half.name(), half.layout), half) << half.label().toStdString();
 }
 
+TEST(KeyHalves, AreSpelledWithTheirLayoutsLetterBeforeTheirName)
+{
+    EXPECT_EQ(KeyHalf::Of(u'Ж')->spelling(), QStringLiteral("rж"));
+    EXPECT_EQ(KeyHalf::Of(u':')->spelling(), QStringLiteral("l;"));
+    EXPECT_EQ(KeyHalf::Of(u'!')->spelling(), QStringLiteral("l1"));
+    EXPECT_EQ(KeyHalf::Of(u'№')->spelling(), QStringLiteral("r3"));
+    EXPECT_EQ(KeyHalf::Of(u'"')->spelling(), QStringLiteral("l'"));
+    for (const KeyHalf& half : KeyHalf::All())
+        EXPECT_EQ(KeyHalf::FromSpelling(half.spelling()), half) << half.label().toStdString();
+    for (const QStringView spelling : {u"", u"r", u"ж", u"rжж", u"Rж", u"xж", u"lж", u"rq", u"rЖ", u"l "})
+        EXPECT_EQ(KeyHalf::FromSpelling(spelling), std::nullopt) << spelling.toString().toStdString();
+}
+
 // --- figures
 
 KeyPress Press(char16_t shown, char16_t typed, quint32 milliseconds)

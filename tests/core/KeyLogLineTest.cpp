@@ -29,10 +29,20 @@ TEST_P(WrittenExercises, ReadBackAsWritten)
     EXPECT_EQ(KeyLogLine::Parse(withoutLineEnd), GetParam().record);
 }
 
-KeyLogRecord Weak(KeyLogRecord record, QStringList focus)
+KeyLogRecord Weak(KeyLogRecord record, QList<KeyHalf> focus)
 {
-    record.weak = true;
+    record.kind = ExerciseKind::WeakKeys;
     record.focus = std::move(focus);
+    return record;
+}
+
+// A course exercise at the level given, around the keys given, that opened what is given.
+KeyLogRecord Course(KeyLogRecord record, int level, QList<KeyHalf> focus, std::optional<QString> opened)
+{
+    record.kind = ExerciseKind::Course;
+    record.focus = std::move(focus);
+    record.course = level;
+    record.opened = std::move(opened);
     return record;
 }
 
@@ -63,19 +73,34 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenExercise{"SpecialCharactersEscaped",
                         Exercise(ExerciseMode::Special, u"\"\\/1234567890`~", u"\\\"/1234567890`~", Offset(0))},
         WrittenExercise{"MixedSets", Exercise(ExerciseMode::Mixed, u"qЖ%№wжe;&Ё,.Zz?", u"qЖ%№wжe;&Ё,.Zz?", Offset(5 * 3600 + 2700))},
-        WrittenExercise{"WeakKeyPractice", Weak(RussianExercise(), {QStringLiteral("ж"), QStringLiteral("э"), QStringLiteral("Ъ")})},
+        WrittenExercise{"WeakKeyPractice", Weak(RussianExercise(), {Rus(u'ж'), Rus(u'э'), Rus(u'ъ')})},
+        // Halves of one key, and halves of two keys that share a name
+        WrittenExercise{"WeakKeyPracticeInBothLayouts",
+                        Weak(Exercise(ExerciseMode::Mixed, u"qЖ%№wжe;&Ё,.Zz?", u"qЖ%№wжe;&Ё,.Zz?"),
+                             {Lat(u';'), Rus(u'ж'), Lat(u'3'), Rus(u'3'), Lat(u'/')})},
+        WrittenExercise{"CourseOpeningAKey", Course(RussianExercise(), 5, {Rus(u'ы'), Rus(u'а')}, QStringLiteral("rы"))},
+        WrittenExercise{"CoursePassed", Course(RussianExercise(), 33, {Rus(u'ё')}, CoursePassed.toString())},
+        WrittenExercise{"CourseAtALevel", Course(Exercise(ExerciseMode::Latin, u"qqqqqqqqqqqqqqq", u"qqqqqqqqqqqqqqq"), 4, {Lat(u'k')}, {})},
         WrittenExercise{"TypedBeyondTheKeyboard", Exercise(ExerciseMode::Latin, u"qqqqqqqqqqqqqqq", u"€éß\x7f\u00a0qqqqqqqqqq")}),
     [](const testing::TestParamInfo<WrittenExercise>& info) { return std::string(info.param.name); });
 
 TEST(KeyLogLine, ComposesTheMembersInAlphabeticalOrder)
 {
-    const KeyLogRecord record = Weak(Exercise(ExerciseMode::Russian, u"жжжжжжжжжжжжжжж", u"ж\b\"жжжжжжжжжжжж"), {QStringLiteral("ж")});
+    const KeyLogRecord record = Weak(Exercise(ExerciseMode::Russian, u"жжжжжжжжжжжжжжж", u"ж\b\"жжжжжжжжжжжж"), {Rus(u'ж')});
     EXPECT_EQ(KeyLogLine::Compose(record),
-              QByteArray(R"({"at":"2026-12-15T14:20:33+03:00","focus":["ж"],"keys":[["ж","ж",812],["ж","\b",912],)"
+              QByteArray(R"({"at":"2026-12-15T14:20:33+03:00","focus":["rж"],"keys":[["ж","ж",812],["ж","\b",912],)"
                          R"(["ж","\"",1012],["ж","ж",1112],["ж","ж",1212],["ж","ж",1312],["ж","ж",1412],["ж","ж",1512],)"
                          R"(["ж","ж",1612],["ж","ж",1712],["ж","ж",1812],["ж","ж",1912],["ж","ж",2012],["ж","ж",2112],)"
                          R"(["ж","ж",2212]],"mode":"rus+weak","v":1})"
                          "\n"));
+}
+
+TEST(KeyLogLine, ComposesTheCourseMembersInAlphabeticalOrder)
+{
+    const QByteArray line = KeyLogLine::Compose(
+        Course(Exercise(ExerciseMode::Latin, u"fffffffffffffff", u"fffffffffffffff"), 4, {Lat(u'k'), Lat(u'f')}, QStringLiteral("lk")));
+    EXPECT_TRUE(line.startsWith(R"({"at":"2026-12-15T14:20:33+03:00","course":4,"focus":["lk","lf"],"keys":[["f","f",812],)"));
+    EXPECT_TRUE(line.endsWith(R"(["f","f",2212]],"mode":"lat+course","opened":"lk","v":1})" "\n"));
 }
 
 // --- Lines as the trainer writes them and others, read by the fast path and by QJsonDocument ---
@@ -180,6 +205,24 @@ TEST(KeyLogLine, TestLinesAreTheTrainers)
 
 const KeyLogRecord Written = RussianExercise();
 
+TEST(KeyLogLine, LinesWithoutTheCourseMembersHaveNone)
+{
+    const std::optional<KeyLogRecord> record = KeyLogLine::Parse(Line());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->kind, ExerciseKind::Plain);
+    EXPECT_EQ(record->course, std::nullopt);
+    EXPECT_EQ(record->opened, std::nullopt);
+}
+
+// The weak-key practice's line in the mode given, its focus keys as given, and the record read.
+LineCase NamedFocus(const char* name, const QByteArray& mode, const QByteArray& focus, ExerciseMode recordMode,
+                    QList<KeyHalf> keys)
+{
+    KeyLogRecord record = Weak(RussianExercise(), std::move(keys));
+    record.mode = recordMode;
+    return {name, Line(With("mode", '"' + mode + "+weak\"") + Members{{"focus", focus}}), record, true};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Readable, Lines,
     testing::Values(
@@ -217,19 +260,52 @@ INSTANTIATE_TEST_SUITE_P(
                      return record;
                  }(),
                  true},
+        LineCase{"WeakKeyPracticeSpelled", Line(With("mode", R"("rus+weak")") + Members{{"focus", R"(["rж","l;"])"}}),
+                 Weak(RussianExercise(), {Rus(u'ж'), Lat(u';')}), true},
+        // Lines written before the keys were spelled name them alone, in the layout of the mode
         LineCase{"WeakKeyPractice", Line(With("mode", R"("rus+weak")") + Members{{"focus", R"(["ж","\u044d"])"}}),
-                 Weak(RussianExercise(), {QStringLiteral("ж"), QStringLiteral("э")}), true},
+                 Weak(RussianExercise(), {Rus(u'ж'), Rus(u'э')}), true},
+        NamedFocus("NamedKeysInTheRussianMode", "rus", R"(["ж","3"])", ExerciseMode::Russian, {Rus(u'ж'), Rus(u'3')}),
+        NamedFocus("NamedKeysInTheLatinMode", "lat", R"([";","3"])", ExerciseMode::Latin, {Lat(u';'), Lat(u'3')}),
+        NamedFocus("NamedKeysInTheSpecialMode", "spec", R"(["3","/"])", ExerciseMode::Special, {Lat(u'3'), Lat(u'/')}),
+        NamedFocus("NamedKeysInTheMixedMode", "mix", R"(["ж",";","3","ё"])", ExerciseMode::Mixed,
+                   {Rus(u'ж'), Lat(u';'), Lat(u'3'), Rus(u'ё')}),
+        // Focus keys of which one names no key name none
+        LineCase{"FocusNamedForNoKeyOfTheMode", Line(With("focus", R"(["ж",";"])")), Written, true},
         // Focus keys are read in any mode, as QJsonDocument reads them
-        LineCase{"FocusKeysOutsideTheWeakKeyPractice", Line(With("focus", R"(["жэ"])")),
+        LineCase{"FocusKeysOutsideTheWeakKeyPractice", Line(With("focus", R"(["э"])")),
                  [] {
                      KeyLogRecord record = RussianExercise();
-                     record.focus = QStringList{QStringLiteral("жэ")};
+                     record.focus = {Rus(u'э')};
                      return record;
                  }(),
                  true},
+        // The course's lines
+        LineCase{"CourseLine",
+                 Line(With("mode", R"("rus+course")") + Members{{"course", "5"}, {"focus", R"(["rы","rа"])"}, {"opened", R"("rы")"}}),
+                 Course(RussianExercise(), 5, {Rus(u'ы'), Rus(u'а')}, QStringLiteral("rы")), true},
+        LineCase{"CoursePassedLine",
+                 Line(With("mode", R"("rus+course")") + Members{{"course", "33"}, {"focus", R"(["rё"])"}, {"opened", R"("все")"}}),
+                 Course(RussianExercise(), 33, {Rus(u'ё')}, CoursePassed.toString()), true},
+        LineCase{"LatinCourseLine", Line(With("mode", R"("lat+course")") + Members{{"course", "4"}, {"focus", R"(["lk"])"}}),
+                 [] {
+                     KeyLogRecord record = Course(RussianExercise(), 4, {Lat(u'k')}, {});
+                     record.mode = ExerciseMode::Latin;
+                     return record;
+                 }(),
+                 true},
+        LineCase{"CourseLevelAsDecimal", Line(With("course", "5.0")),
+                 [] {
+                     KeyLogRecord record = RussianExercise();
+                     record.course = 5;
+                     return record;
+                 }(),
+                 false},
         LineCase{"EmptyFocus", Line(With("focus", "[]")), Written, true},
         // What only QJsonDocument reads
         LineCase{"FocusThatIsNoListOfTexts", Line(With("focus", R"(["ж",1])")), Written, false},
+        LineCase{"FocusThatNamesNoKey", Line(With("focus", R"(["жэ"])")), Written, false},
+        LineCase{"FocusSpelledForNoKey", Line(With("focus", R"(["rж","lж"])")), Written, false},
         LineCase{"VersionAsDecimal", Line(With("v", "1.0")), Written, false},
         LineCase{"VersionWithExponent", Line(With("v", "1e0")), Written, false},
         LineCase{"MillisecondsAsDecimal", WithFirstPress(R"(["ж","ж",812.0])"), Written, false},
@@ -266,6 +342,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"StampMissing", Line(Without("at")), std::nullopt, false},
         LineCase{"UnknownMode", Line(With("mode", R"("eng")")), std::nullopt, false},
         LineCase{"WeakWithoutMode", Line(With("mode", R"("+weak")")), std::nullopt, false},
+        LineCase{"CourseWithoutMode", Line(With("mode", R"("+course")")), std::nullopt, false},
+        LineCase{"UnknownKind", Line(With("mode", R"("rus+fast")")), std::nullopt, false},
+        LineCase{"TwoKinds", Line(With("mode", R"("rus+weak+course")")), std::nullopt, false},
+        LineCase{"CourseLevelAsText", Line(With("course", R"("5")")), std::nullopt, false},
+        LineCase{"CourseLevelWithFraction", Line(With("course", "5.5")), std::nullopt, false},
+        LineCase{"CourseLevelBeyondAnyLayout", Line(With("course", "100")), std::nullopt, false},
+        LineCase{"OpenedNoKey", Line(With("opened", R"("rq")")), std::nullopt, false},
+        LineCase{"OpenedNamedAlone", Line(With("opened", R"("ы")")), std::nullopt, false},
+        LineCase{"OpenedAsNumber", Line(With("opened", "1")), std::nullopt, false},
         LineCase{"ModeMissing", Line(Without("mode")), std::nullopt, false},
         LineCase{"FourteenPresses", Line(Trainers(Keys().replace(R"(["ж","ж",812],)", ""))), std::nullopt, false},
         LineCase{"SixteenPresses", Line(Trainers(Keys().replace("]]", R"(],["й","й",1]])"))),

@@ -38,10 +38,10 @@ KeyLogRecord Later(KeyLogRecord record, int seconds)
     return record;
 }
 
-KeyLogRecord WeakLater(int seconds, QStringList focus)
+KeyLogRecord WeakLater(int seconds, QList<KeyHalf> focus)
 {
     KeyLogRecord record = Later(RussianExercise(), seconds);
-    record.weak = true;
+    record.kind = ExerciseKind::WeakKeys;
     record.focus = std::move(focus);
     return record;
 }
@@ -49,7 +49,7 @@ KeyLogRecord WeakLater(int seconds, QStringList focus)
 const QList<KeyLogRecord> Exercises{
     RussianExercise(),
     Later(Exercise(ExerciseMode::Special, u"\"\\/1234567890`~", u"\\\"/123456789\b\r\x1b"), 60),
-    WeakLater(120, {QStringLiteral("ж"), QStringLiteral("э")}),
+    WeakLater(120, {Rus(u'ж'), Rus(u'э')}),
     Later(Exercise(ExerciseMode::Mixed, u"qЖ%№wжe;&Ё,.Zz?", u"qЖ%№wжe;&Ё,.Zz?"), 180),
 };
 
@@ -129,12 +129,12 @@ TEST(KeyLogReader, LinesLongerThanMaxLengthAreUnreadable)
 
 TEST(KeyLogReader, RecordsOfTheSameFocusKeysShareOneList)
 {
-    const QStringList focus{QStringLiteral("ж"), QStringLiteral("э")};
-    const Reading reading = Read(Lines({WeakLater(0, focus), WeakLater(60, focus), WeakLater(120, {QStringLiteral("ж")})}));
+    const QList<KeyHalf> focus{Rus(u'ж'), Rus(u'э')};
+    const Reading reading = Read(Lines({WeakLater(0, focus), WeakLater(60, focus), WeakLater(120, {Rus(u'ж')})}));
     ASSERT_EQ(reading.records.size(), 3);
     EXPECT_EQ(reading.records[0].focus, focus);
     EXPECT_EQ(reading.records[1].focus.constData(), reading.records[0].focus.constData());
-    EXPECT_EQ(reading.records[2].focus, QStringList{QStringLiteral("ж")});
+    EXPECT_EQ(reading.records[2].focus, QList<KeyHalf>{Rus(u'ж')});
 }
 
 }  // namespace

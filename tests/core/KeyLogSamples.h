@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 // Key-log records for the tests, and how GoogleTest shows them.
@@ -24,6 +25,17 @@ inline KeyLogRecord Exercise(ExerciseMode mode, std::u16string_view shown, std::
     return record;
 }
 
+// The key of that name in the Russian or the Latin layout.
+inline KeyHalf Rus(char16_t name)
+{
+    return *KeyHalf::Named(QChar(name), Layout::Russian);
+}
+
+inline KeyHalf Lat(char16_t name)
+{
+    return *KeyHalf::Named(QChar(name), Layout::Latin);
+}
+
 inline const std::u16string_view RussianKeys = u"жэхъбюёЁЖЭХЪБЮй";
 
 // Every key typed right, in the Russian mode.
@@ -35,8 +47,11 @@ inline KeyLogRecord RussianExercise()
 inline void PrintTo(const KeyLogRecord& record, std::ostream* out)
 {
     *out << QDateTime::fromMSecsSinceEpoch(record.at, Qt::OffsetFromUTC, record.offsetFromUtc).toString(Qt::ISODate).toStdString()
-         << ' ' << ModeName(record.mode).toStdString() << (record.weak ? "+weak" : "") << " focus ["
-         << record.focus.join(QLatin1Char(' ')).toStdString() << "] keys";
+         << ' ' << ModeWord{record.mode, record.kind}.text().toStdString() << " focus [";
+    for (const KeyHalf half : record.focus)
+        *out << ' ' << half.spelling().toStdString();
+    *out << " ] course " << (record.course ? std::to_string(*record.course) : "none") << " opened "
+         << record.opened.value_or(QStringLiteral("none")).toStdString() << " keys";
     for (const KeyPress& press : record.keys)
         *out << ' ' << std::hex << int(press.shown) << '/' << int(press.typed) << std::dec << '/' << press.milliseconds;
 }

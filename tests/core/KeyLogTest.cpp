@@ -67,7 +67,7 @@ TEST(KeyLog, AFinishedExerciseAppendsItsPressesDatedAsItsResultsRecord)
     expected[0].milliseconds += 300;
     EXPECT_EQ(record->keys, expected);
     EXPECT_EQ(record->mode, ExerciseMode::Russian);
-    EXPECT_FALSE(record->weak);
+    EXPECT_EQ(record->kind, ExerciseKind::Plain);
     // The results record carries the same second.
     EXPECT_TRUE(t.log().startsWith("15.12.2026 14:20:33\r\n"));
 

@@ -95,10 +95,9 @@ TEST(WeakKeyPractice, TheTitlesTheKeyLogAndTheDrawFollowTheSlowestKeys)
 
     const KeyLogRecord line = t.typeThrough();
     EXPECT_EQ(line.mode, ExerciseMode::Russian);
-    EXPECT_TRUE(line.weak);
-    EXPECT_EQ(line.focus, QStringList({QStringLiteral("ж"), QStringLiteral("э"), QStringLiteral("ъ"),
-                                       QStringLiteral("х"), QStringLiteral("ю")}));
-    EXPECT_TRUE(t.keyLog().trimmed().split('\n').last().contains(R"("focus":["ж","э","ъ","х","ю"],)"));
+    EXPECT_EQ(line.kind, ExerciseKind::WeakKeys);
+    EXPECT_EQ(line.focus, QList<KeyHalf>(Slowest.begin(), Slowest.end()));
+    EXPECT_TRUE(t.keyLog().trimmed().split('\n').last().contains(R"("focus":["rж","rэ","rъ","rх","rю"],)"));
     EXPECT_TRUE(t.keyLog().trimmed().split('\n').last().contains(R"("mode":"rus+weak")"));
     // The rest of both windows is as ever.
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
@@ -146,7 +145,7 @@ TEST(WeakKeyPractice, WithoutAKeyLogTheExerciseIsTheTrainersOwn)
     EXPECT_EQ(t.program.state.Exercise.characters(), plain.program.state.Exercise.characters());
     EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — слабые клавиши"));
     const KeyLogRecord line = t.typeThrough();
-    EXPECT_TRUE(line.weak);
+    EXPECT_EQ(line.kind, ExerciseKind::WeakKeys);
     EXPECT_TRUE(line.focus.isEmpty());
     EXPECT_TRUE(t.keyLog().contains(R"("focus":[],)"));
 
@@ -236,7 +235,7 @@ TEST(WeakKeyPractice, ChosenKeysAreTheFocusLessThoseOutsideTheMode)
         std::map<QChar, int> counts;
         for (const QChar c : t.program.state.Exercise.characters())
             ASSERT_LE(++counts[c], WeakKeyDrawing::MostRepeats);
-        ASSERT_EQ(t.typeThrough().focus, QStringList({QStringLiteral("ъ"), QStringLiteral("ж")}));
+        ASSERT_EQ(t.typeThrough().focus, QList<KeyHalf>({Rus(u'ъ'), Rus(u'ж')}));
         t.seed += 1;
     }
     // None of them is a Latin letter: the key log's slowest Latin letters, of which it has none.

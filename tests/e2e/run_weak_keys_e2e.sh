@@ -72,14 +72,15 @@ kill -0 "$app_pid" || fail "the program ended"
 [ "$(wc -l <"$workdir/Klavishi.jsonl")" -eq $((prepared + exercises)) ] || fail "not one key-log line per exercise"
 share=$(tail -n "$exercises" "$workdir/Klavishi.jsonl" | python3 -c '
 import json, sys
-focus = sorted("жэъхю")
+keys = "жэъхю"
+focus = sorted("r" + key for key in keys)
 shown = []
 for line in sys.stdin:
     exercise = json.loads(line)
     if exercise["mode"] != "rus+weak" or sorted(exercise["focus"]) != focus:
         sys.exit("a line of another mode or focus: " + line)
     shown += [press[0] for press in exercise["keys"]]
-print(sum(c.lower() in focus for c in shown) / len(shown))
+print(sum(c.lower() in keys for c in shown) / len(shown))
 ') || fail "the key log's new lines: $share"
 python3 -c "import sys; sys.exit(not $share >= 0.25)" || fail "only a share of $share of the characters shown are the slowest keys'"
 echo "weak keys end-to-end: $exercises exercises around «ж», «э», «ъ», «х», «ю»; their characters were $share of those shown"

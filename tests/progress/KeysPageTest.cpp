@@ -165,8 +165,9 @@ TEST(KeysPage, NamesTheLatestWeakKeyPracticeOfTheWholeLog)
 {
     KeysWindow t;
     KeyLogRecord practice = Exercise(QDateTime(QDate(2024, 10, 12), QTime(9, 0)), {});
-    practice.weak = true;
-    practice.focus = QStringList{u"ж"_s, u"э"_s, u"ъ"_s, u"х"_s, u"ю"_s};
+    practice.kind = ExerciseKind::WeakKeys;
+    for (const QChar name : u"жэъхю"_s)
+        practice.focus.append(*KeyHalf::Named(name, Layout::Russian));
     t.append(practice);
     t.append(Exercise(Now.addDays(-1), {}));
     t.open();
