@@ -41,12 +41,15 @@ double KeyFigure::weakness() const
     return double(WeaknessNumerator(*this)) / double(WeaknessDenominator(*this));
 }
 
+std::strong_ordering CompareWeakness(const KeyFigure& a, const KeyFigure& b)
+{
+    return WeaknessNumerator(a) * WeaknessDenominator(b) <=> WeaknessNumerator(b) * WeaknessDenominator(a);
+}
+
 bool IsWeaker(const KeyFigure& a, const KeyFigure& b)
 {
-    const qint64 left = WeaknessNumerator(a) * WeaknessDenominator(b);
-    const qint64 right = WeaknessNumerator(b) * WeaknessDenominator(a);
-    if (left != right)
-        return left > right;
+    if (const std::strong_ordering weakness = CompareWeakness(a, b); weakness != 0)
+        return weakness > 0;
     const qint64 shareA = qint64(a.wrong) * b.presses;
     const qint64 shareB = qint64(b.wrong) * a.presses;
     if (shareA != shareB)
@@ -62,19 +65,18 @@ const KeyFigure* KeyFigures::find(KeyHalf half) const
 
 void KeyFiguresBuilder::add(const KeyLogRecord& exercise)
 {
-    for (std::size_t i = 1; i < exercise.keys.size(); ++i) {
-        const KeyPress& press = exercise.keys[i];
-        const std::optional<KeyHalf> half = KeyHalf::Of(QChar(press.shown));
-        if (!half || press.milliseconds > SlowestCounted)
-            continue;
-        Tally& tally = tallies_[*half];
-        tally.times.push_back(quint16(press.milliseconds));
-        if (press.typed == press.shown)
-            continue;
-        ++tally.wrong;
-        ++tally.wrongTyped[press.typed];
-        ++wrongByKind_[std::size_t(ClassifyWrongPress(*half, QChar(press.typed)))];
-    }
+    ForEachCountedPress(exercise, [this](KeyHalf half, const KeyPress& press) { count(half, press); });
+}
+
+void KeyFiguresBuilder::count(KeyHalf half, const KeyPress& press)
+{
+    Tally& tally = tallies_[half];
+    tally.times.push_back(quint16(press.milliseconds));
+    if (press.typed == press.shown)
+        return;
+    ++tally.wrong;
+    ++tally.wrongTyped[press.typed];
+    ++wrongByKind_[std::size_t(ClassifyWrongPress(half, QChar(press.typed)))];
 }
 
 KeyFigures KeyFiguresBuilder::finish(const GradeLimits& gradeLimits)

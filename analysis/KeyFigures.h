@@ -7,13 +7,12 @@
 #include "WrongPress.h"
 
 #include <array>
+#include <compare>
 #include <map>
 #include <optional>
 #include <vector>
 
-// How a key is typed over a stretch of the key log. The presses that count are those of the
-// characters that belong to the key, less the first press of each exercise (it waits for the
-// learner to find the window) and presses slower than 5 s (a pause, not typing).
+// How a key is typed over the counted presses of a stretch of the key log.
 struct KeyFigure {
     static constexpr int GradedFrom = 5;
 
@@ -49,9 +48,15 @@ struct KeyFigures {
 // Adds up exercises, then grades the keys under the trainer's grade limits.
 class KeyFiguresBuilder {
 public:
+    // The presses that count for the keys: those of the characters that belong to a key, less the
+    // first press of each exercise (it waits for the learner to find the window) and presses slower
+    // than 5 s (a pause, not typing).
     static constexpr quint32 SlowestCounted = 5000;
 
+    // The exercise's counted presses.
     void add(const KeyLogRecord& exercise);
+    // One counted press.
+    void count(KeyHalf half, const KeyPress& press);
     KeyFigures finish(const GradeLimits& gradeLimits);
 
 private:
@@ -65,6 +70,21 @@ private:
     std::array<int, WrongPressKinds> wrongByKind_{};
 };
 
-// Whether a is weaker than b, both graded: the larger weakness, compared exactly; then the larger
-// error share; then the name, Latin before Russian.
+// Calls visit(half, press) with each press of the exercise that counts for the keys, the last first.
+template <class Visit>
+void ForEachCountedPress(const KeyLogRecord& exercise, Visit&& visit)
+{
+    for (std::size_t i = exercise.keys.size() - 1; i >= 1; --i) {
+        const KeyPress& press = exercise.keys[i];
+        const std::optional<KeyHalf> half = KeyHalf::Of(QChar(press.shown));
+        if (half && press.milliseconds <= KeyFiguresBuilder::SlowestCounted)
+            visit(*half, press);
+    }
+}
+
+// The weaknesses of two keys with presses, compared exactly: greater for the weaker.
+std::strong_ordering CompareWeakness(const KeyFigure& a, const KeyFigure& b);
+
+// Whether a is weaker than b, both graded: the larger weakness; then the larger error share; then
+// the name, Latin before Russian.
 bool IsWeaker(const KeyFigure& a, const KeyFigure& b);

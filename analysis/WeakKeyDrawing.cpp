@@ -30,20 +30,6 @@ std::vector<QChar> FocusCharacters(std::span<const KeyHalf> focus, std::span<con
     return characters;
 }
 
-// Which positions draw from the focus keys.
-std::array<bool, ExerciseLength> PickFocusPositions(ExerciseRandom& random)
-{
-    std::array<int, ExerciseLength> positions{};
-    std::iota(positions.begin(), positions.end(), 0);
-    std::array<bool, ExerciseLength> picked{};
-    for (int i = 0; i < FocusPositions; ++i) {
-        std::uniform_int_distribution<int> next(i, ExerciseLength - 1);
-        std::swap(positions[i], positions[next(random)]);
-        picked[positions[i]] = true;
-    }
-    return picked;
-}
-
 // Counts the characters drawn so far and draws again what would stand a fourth time.
 class CappedDraw {
 public:
@@ -69,6 +55,19 @@ private:
 };
 
 }  // namespace
+
+std::array<bool, ExerciseLength> PickFocusPositions(ExerciseRandom& random)
+{
+    std::array<int, ExerciseLength> positions{};
+    std::iota(positions.begin(), positions.end(), 0);
+    std::array<bool, ExerciseLength> picked{};
+    for (int i = 0; i < FocusPositions; ++i) {
+        std::uniform_int_distribution<int> next(i, ExerciseLength - 1);
+        std::swap(positions[i], positions[next(random)]);
+        picked[positions[i]] = true;
+    }
+    return picked;
+}
 
 std::vector<KeyHalf> HalvesOf(std::span<const std::u16string_view> sets)
 {

@@ -21,6 +21,9 @@ inline constexpr int FocusPositions = 5;
 // No character stands more often than this in one exercise.
 inline constexpr int MostRepeats = 3;
 
+// Which positions of the fifteen draw from the focus keys: FocusPositions of them, at random.
+std::array<bool, ExerciseLength> PickFocusPositions(ExerciseRandom& random);
+
 // The key halves the sets' characters belong to, each once, in the order of the sets.
 std::vector<KeyHalf> HalvesOf(std::span<const std::u16string_view> sets);
 

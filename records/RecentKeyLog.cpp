@@ -11,18 +11,15 @@ constexpr qint64 PieceBytes = 64 * 1024;
 
 class BackReader {
 public:
-    BackReader(qint64 since, const std::function<void(const KeyLogRecord&)>& visit) : since_(since), visit_(visit) {}
+    explicit BackReader(const std::function<bool(QByteArrayView)>& visit) : visit_(visit) {}
 
-    // Takes one piece, the one before those taken so far; returns false once a line is too old.
+    // Takes one piece, the one before those taken so far; returns false once a visit has.
     bool takePiece(QByteArray piece, bool first);
-    int visited() const { return visited_; }
 
 private:
     bool takeLine(QByteArrayView line);
 
-    qint64 since_;
-    const std::function<void(const KeyLogRecord&)>& visit_;
-    int visited_ = 0;
+    const std::function<bool(QByteArrayView)>& visit_;
     // The start of a line whose end the pieces taken so far hold, and whether that line has already
     // grown past what a readable line may be.
     QByteArray carried_;
@@ -31,16 +28,7 @@ private:
 
 bool BackReader::takeLine(QByteArrayView line)
 {
-    if (line.isEmpty())
-        return true;
-    const std::optional<KeyLogRecord> record = KeyLogLine::Parse(line);
-    if (!record)
-        return true;
-    if (record->at < since_)
-        return false;
-    visit_(*record);
-    ++visited_;
-    return true;
+    return line.isEmpty() || line.size() > KeyLogLine::MaxLength || visit_(line);
 }
 
 bool BackReader::takePiece(QByteArray piece, bool first)
@@ -65,12 +53,12 @@ bool BackReader::takePiece(QByteArray piece, bool first)
 
 }  // namespace
 
-int RecentKeyLog::ReadBackTo(const QString& path, qint64 since, const std::function<void(const KeyLogRecord&)>& visit)
+void RecentKeyLog::ReadLinesBack(const QString& path, const std::function<bool(QByteArrayView line)>& visit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    BackReader reader(since, visit);
+        return;
+    BackReader reader(visit);
     for (qint64 end = file.size(); end > 0;) {
         const qint64 start = std::max<qint64>(0, end - PieceBytes);
         QByteArray piece;
@@ -80,5 +68,20 @@ int RecentKeyLog::ReadBackTo(const QString& path, qint64 since, const std::funct
             break;
         end = start;
     }
-    return reader.visited();
+}
+
+int RecentKeyLog::ReadBackTo(const QString& path, qint64 since, const std::function<void(const KeyLogRecord&)>& visit)
+{
+    int visited = 0;
+    ReadLinesBack(path, [&](QByteArrayView line) {
+        const std::optional<KeyLogRecord> record = KeyLogLine::Parse(line);
+        if (!record)
+            return true;
+        if (record->at < since)
+            return false;
+        visit(*record);
+        ++visited;
+        return true;
+    });
+    return visited;
 }

@@ -3,6 +3,7 @@
 
 #include "KeyLogRecord.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,11 @@
 // The key log's recent exercises, read back from the end of the file, which is in time order, in
 // pieces: a long log costs no more than the stretch asked for.
 namespace RecentKeyLog {
+
+// Calls `visit` with every line from the last back to the first, without its LF, until a visit
+// returns false; empty lines and lines longer than KeyLogLine::MaxLength, which are unreadable, are
+// skipped. A log that cannot be read has no lines.
+void ReadLinesBack(const QString& path, const std::function<bool(QByteArrayView line)>& visit);
 
 // Calls `visit` with the record of every readable line from the last back to the first line
 // dated before `since` (milliseconds since the epoch), where it stops; unreadable lines are

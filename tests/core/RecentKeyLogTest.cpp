@@ -53,20 +53,30 @@ void PrintTo(const ReadCase& c, std::ostream* out)
 
 class ReadBack : public testing::TestWithParam<ReadCase> {};
 
+// The log of the lines in a fresh folder.
+class LogFile {
+public:
+    explicit LogFile(const std::vector<Line>& lines, bool lastLineEndless = false)
+    {
+        QByteArray bytes;
+        for (const Line& line : lines)
+            bytes += Bytes(line);
+        if (lastLineEndless)
+            bytes.chop(1);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("Klavishi.jsonl"));
+};
+
 TEST_P(ReadBack, VisitsTheRecentLinesFromTheLast)
 {
     const ReadCase& c = GetParam();
-    QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("Klavishi.jsonl"));
-    QByteArray bytes;
-    for (const Line& line : c.lines)
-        bytes += Bytes(line);
-    if (c.lastLineEndless)
-        bytes.chop(1);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    const LogFile log(c.lines, c.lastLineEndless);
+    const QString& path = log.path;
 
     std::vector<int> visited;
     const int count = RecentKeyLog::ReadBackTo(path, Now - c.sinceMinutesAgo * Minute, [&](const KeyLogRecord& r) {
@@ -116,6 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                  }()},
         ReadCase{"a first line too long to read", Run(2, {Unreadable(TooLong)}), 10, {0, 1}},
         ReadCase{"an empty log", {}, 10, {}}));
+
+TEST(ReadBack, GivesTheLinesThemselvesUntilTold)
+{
+    const LogFile log(
+        {Exercise(4), Unreadable("{\"at\":"), Unreadable(""), Unreadable(TooLong), Exercise(2), Exercise(1)});
+    std::vector<std::string> visited;
+    RecentKeyLog::ReadLinesBack(log.path, [&](QByteArrayView line) {
+        visited.push_back(line.toByteArray().toStdString());
+        return line != "{\"at\":";
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{Bytes(Exercise(1)).chopped(1).toStdString(),
+                                                 Bytes(Exercise(2)).chopped(1).toStdString(), "{\"at\":"}));
+}
 
 TEST(ReadBack, AMissingLogHasNoExercises)
 {

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseHistory.h"
+
+#include "KeyLogLine.h"
+#include "PracticeRules.h"
+#include "RecentKeyLog.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+ExerciseMode ModeOf(Layout layout)
+{
+    return layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian;
+}
+
+// Takes the layout's course lines, the latest first, until the count at the latest level is settled.
+class CourseLines {
+public:
+    explicit CourseLines(CourseHistory& history) : history_(history) {}
+
+    void take(const KeyLogRecord& line)
+    {
+        if (settled())
+            return;
+        if (!history_.latest) {
+            history_.latest = CourseHistory::CourseLine{*line.course, line.opened};
+            history_.linesAtLatestLevel = 1;
+        } else if (*line.course == history_.latest->level) {
+            ++history_.linesAtLatestLevel;
+        } else {
+            otherLevel_ = true;
+        }
+    }
+
+    bool settled() const
+    {
+        return history_.latest && (otherLevel_ || history_.linesAtLatestLevel >= CourseRules::ExercisesToOpen);
+    }
+
+private:
+    CourseHistory& history_;
+    bool otherLevel_ = false;
+};
+
+}  // namespace
+
+CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, const QDateTime& now)
+{
+    const ExerciseMode mode = ModeOf(layout);
+    // Every course line of the layout holds its mode word; other lines need not be read at all.
+    // (std::string_view finds it twice as fast as QByteArrayView in a long log.)
+    const std::string courseWord = ModeWord{mode, ExerciseKind::Course}.text().toStdString();
+    const qint64 since = now.toMSecsSinceEpoch() - PracticeRules::PeriodMilliseconds;
+    CourseHistory history;
+    CourseLines courseLines(history);
+    bool inPeriod = true;
+    RecentKeyLog::ReadLinesBack(keyLogPath, [&](QByteArrayView bytes) {
+        if (!inPeriod && std::string_view(bytes.data(), std::size_t(bytes.size())).find(courseWord) == std::string_view::npos)
+            return true;
+        const std::optional<KeyLogRecord> line = KeyLogLine::Parse(bytes);
+        if (!line)
+            return true;
+        // The log is in time order: past the first line before the period, all are.
+        inPeriod = inPeriod && line->at >= since;
+        if (inPeriod)
+            history.window.addOlder(*line);
+        if (line->kind == ExerciseKind::Course && line->mode == mode && line->course)
+            courseLines.take(*line);
+        return inPeriod || !courseLines.settled();
+    });
+    return history;
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "KeyHalf.h"
+#include "KeyMastery.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The course opens the next key after this many exercises at one level, whatever the keys show.
+namespace CourseRules {
+inline constexpr int ExercisesToOpen = 10;
+}
+
+// What the key log tells of a layout's course: its latest course line, however old; how many course
+// lines of the layout stand at that line's level; and the mastery window of the last
+// PracticeRules::PeriodDays. Other layouts' lines and plain lines count for the window only.
+struct CourseHistory {
+    struct CourseLine {
+        int level = 0;
+        std::optional<QString> opened;
+    };
+
+    std::optional<CourseLine> latest;
+    // Counted back from the latest line to one at another level, up to CourseRules::ExercisesToOpen:
+    // the course's levels only grow, so further back none stands at the latest's level.
+    int linesAtLatestLevel = 0;
+    MasteryWindow window;
+
+    // Reads back from the log's end no further than these need: beyond the period, only this
+    // layout's course lines are read, until the count is settled.
+    static CourseHistory Read(const QString& keyLogPath, Layout layout, const QDateTime& now);
+};

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Which finger types a character, as the space bar tells the learner in the course: "левый
+// указательный" for «а»; where Shift is needed, with the Shift of the other hand: "левый
+// указательный + правый Shift" for «А». Empty for a character no key types.
+QString FingerHint(QChar shown);
