@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "ClipPlayer.h"
+#include "FlatButton.h"
 #include "ToQFont.h"
 #include "ProgramTitle.h"
 #include "WidgetFactory.h"
@@ -291,6 +292,8 @@ QString QtWindows::text(ControlRef control) const
         return edit->text();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(object))
         return memo->toPlainText();
+    if (auto* flat = qobject_cast<FlatButton*>(object))
+        return flat->caption();
     if (auto* button = qobject_cast<QAbstractButton*>(object))
         return button->text();
     return as<QGroupBox>(object)->title();
@@ -309,6 +312,8 @@ void QtWindows::setText(ControlRef control, const QString& text)
         edit->setText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object)) {
         memo->setPlainText(text);
+    } else if (auto* flat = qobject_cast<FlatButton*>(object)) {
+        flat->setCaption(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
         button->setText(text);
     } else {

@@ -3,6 +3,7 @@
 
 #include "CachedTextLabel.h"
 #include "ClipPlayer.h"
+#include "FlatButton.h"
 #include "ToQFont.h"
 #include "Pictures.h"
 
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
@@ -39,14 +39,6 @@ QWidget* createBevel(const ControlSpec& row, QWidget* parent)
     bevel->setFrameShape(row.has(ControlFlag::BevelBox) ? QFrame::Panel : QFrame::HLine);
     bevel->setLineWidth(1);
     return bevel;
-}
-
-QWidget* createFlatButton(const ControlSpec& row, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setText(captionOf(row.caption));
-    return button;
 }
 
 QWidget* createMemo(const ControlSpec& row, QWidget* parent)
@@ -113,7 +105,7 @@ QWidget* createWidget(const ControlSpec& row, QWidget* parent)
     case ControlKind::Bevel:
         return createBevel(row, parent);
     case ControlKind::FlatButton:
-        return createFlatButton(row, parent);
+        return new FlatButton(captionOf(row.caption), parent);
     case ControlKind::ClipPlayer:
         return new ClipPlayer(parent);
     case ControlKind::Memo:

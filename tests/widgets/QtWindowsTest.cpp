@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Form2Controls;
@@ -271,6 +273,31 @@ TEST(ProgramIcon, HasTheInstalledPicturesUpTo128Pixels)
         ++sizes;
     }
     EXPECT_GE(sizes, 1);
+}
+
+// The window frames hand the window system a picture for each size the icon lists, so it lists
+// every installed one up to 128 px, smallest first.
+TEST(ProgramIcon, ListsEachInstalledSizeForTheWindowFrames)
+{
+    QList<QSize> installed;
+    QDirIterator files(QStringLiteral(PALTSEBEG_ICONS), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QSize size = QImage(files.next()).size();
+        if (size.width() <= 128)
+            installed.append(size);
+    }
+    std::ranges::sort(installed, {}, &QSize::width);
+    EXPECT_EQ(ProgramIcon().availableSizes(), installed);
+}
+
+// A size it has no picture for is the next larger picture, scaled down.
+TEST(ProgramIcon, ScalesTheNextLargerPictureToASizeItLacks)
+{
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    const QImage larger(QStringLiteral(PALTSEBEG_ICONS "/24x24/apps/io.github.paltsebeg.Paltsebeg.png"));
+    const QImage expected = larger.convertToFormat(format).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    EXPECT_EQ(ProgramIcon().pixmap(QSize(20, 20)).toImage().convertToFormat(format), expected);
 }
 
 // Qt's own buttons, as the file dialog and the boxes show them; English again once the

@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-// What a tick of the clock or of the clip repaints on the real windows: its own rectangle only.
+// What a tick of the clock, of the clip or of START's blinking repaints on the real windows: its own
+// rectangle only.
 namespace {
 
 // Collects, in window coordinates, every area the widgets of one window paint.
@@ -36,6 +37,21 @@ protected:
             painters.insert(widget);
             area += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
         }
+        return false;
+    }
+};
+
+// Counts the repaints and relayouts a window is asked for.
+class PostedRequests : public QObject {
+public:
+    explicit PostedRequests(QWidget* window) { window->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::UpdateRequest || event->type() == QEvent::LayoutRequest;
         return false;
     }
 };
@@ -86,6 +102,32 @@ TEST_F(Repaints, AClipTickRepaintsTheClipAndNothingElse)
 
     EXPECT_EQ(watch.area, QRegion(inWindow(clip)));
     EXPECT_EQ(watch.painters, QSet<QObject*>{clip}) << "the clip is opaque: nothing under it is repainted";
+}
+
+// START blinks five times a second after a mode is chosen: each caption is painted at once, over
+// the button's rectangle only, and leaves no repaint or relayout of the window for the event loop.
+TEST_F(Repaints, ABlinkOfStartPaintsTheButtonAtOnceAndNothingElse)
+{
+    QTest::mouseClick(w(Form1Controls::RadioButton1), Qt::LeftButton);
+    QTimer* blink = windows.timer(Form1Controls::Timer2);
+    ASSERT_TRUE(blink->isActive());
+    QWidget* start = windows.window(FormId::Form1);
+    const QRect button = inWindow(w(Form1Controls::SpeedButton1));
+    PaintedArea watch(start);
+    PostedRequests requests(start);
+
+    for (const QString& caption : {QString(), QStringLiteral("СТАРТ")}) {
+        QApplication::processEvents();
+        watch.area = {};
+        QTimerEvent tick(blink->timerId());
+        QCoreApplication::sendEvent(blink, &tick);
+        EXPECT_EQ(windows.text(Form1Controls::SpeedButton1), caption);
+        EXPECT_EQ(watch.area, QRegion(button)) << "painted before the event loop turned";
+        requests.count = 0;
+        QApplication::processEvents();
+        EXPECT_EQ(watch.area, QRegion(button));
+        EXPECT_EQ(requests.count, 0) << "a repaint or relayout was left to the event loop";
+    }
 }
 
 }  // namespace

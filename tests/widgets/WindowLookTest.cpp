@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -229,6 +230,40 @@ TEST_P(Labels, PaintNoBackground)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, Labels, testing::Values(1, 2));
+
+class StartButton : public testing::TestWithParam<int> {};
+
+// START, at rest and under the mouse, with its caption and blinked off, looks as the flat tool
+// button it is would with that text: the start window is the same with either in its place.
+TEST_P(StartButton, LooksAsAFlatToolButtonWithItsCaption)
+{
+    Shown t;
+    const int ratio = GetParam();
+    QWidget* start = t.w(Form1Controls::SpeedButton1);
+    QToolButton twin(start->parentWidget());
+    twin.setAutoRaise(true);
+    twin.setGeometry(start->geometry());
+    twin.setFont(start->font());
+    twin.setPalette(start->palette());
+    twin.setFocusPolicy(start->focusPolicy());
+    for (const bool underMouse : {false, true}) {
+        start->setAttribute(Qt::WA_UnderMouse, underMouse);
+        twin.setAttribute(Qt::WA_UnderMouse, underMouse);
+        for (const QString& caption : {QStringLiteral("СТАРТ"), QString(), QStringLiteral("СТАРТ")}) {
+            t.windows.setText(Form1Controls::SpeedButton1, caption);
+            twin.setText(caption);
+            start->show();
+            twin.hide();
+            const QImage flat = render(start->window(), ratio);
+            start->hide();
+            twin.show();
+            EXPECT_EQ(flat, render(start->window(), ratio))
+                << (underMouse ? "under the mouse, " : "at rest, ") << "caption \"" << caption.toStdString() << '"';
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, StartButton, testing::Values(1, 2));
 
 // --- the mouse and the screen reader
 
