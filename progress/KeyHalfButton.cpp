@@ -25,7 +25,7 @@ QColor GradeTint(int grade)
 {
     const int hue = (grade - 1) * 120 / 9;
     int saturation = 150;
-    while (saturation > 0 && Contrast::Ratio(QColor::fromHsv(hue, saturation, 255), LegendInk(Layout::Russian)) < RussianLegendContrast)
+    while (saturation > 0 && ContrastRatio(QColor::fromHsv(hue, saturation, 255), LegendInk(Layout::Russian)) < RussianLegendContrast)
         saturation -= 5;
     return QColor::fromHsv(hue, saturation, 255);
 }

@@ -100,7 +100,7 @@ HalfMeasure Measure(const QImage& graded, const QImage& plain, const QRect& area
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = Pixel(graded, x, y);
-            const auto contrast = [&] { return Contrast::Ratio(QColor(pixel), QColor(tint)); };
+            const auto contrast = [&] { return ContrastRatio(QColor(pixel), QColor(tint)); };
             if (Inked(Pixel(plain, x, y), grey)) {
                 Keep(Red(Pixel(plain, x, y)) ? measure.redLegends : measure.blackLegends, contrast());
             } else if (Inked(pixel, tint)) {
@@ -129,17 +129,17 @@ struct ContrastCase {
     double ratio;
 };
 
-class ContrastRatio : public testing::TestWithParam<ContrastCase> {};
+class WcagContrast : public testing::TestWithParam<ContrastCase> {};
 
 // The measure the test below relies on, against the guidelines' own figures: #767676 is the
 // lightest grey that reads at 4.5:1 on white.
-TEST_P(ContrastRatio, IsTheGuidelinesOwn)
+TEST_P(WcagContrast, IsTheGuidelinesOwn)
 {
-    EXPECT_NEAR(Contrast::Ratio(GetParam().a, GetParam().b), GetParam().ratio, 0.01);
-    EXPECT_NEAR(Contrast::Ratio(GetParam().b, GetParam().a), GetParam().ratio, 0.01);
+    EXPECT_NEAR(ContrastRatio(GetParam().a, GetParam().b), GetParam().ratio, 0.01);
+    EXPECT_NEAR(ContrastRatio(GetParam().b, GetParam().a), GetParam().ratio, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ContrastRatio,
+INSTANTIATE_TEST_SUITE_P(Colours, WcagContrast,
                          testing::Values(ContrastCase{Qt::black, Qt::white, 21}, ContrastCase{Qt::white, Qt::white, 1},
                                          ContrastCase{QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
                                          ContrastCase{QColor(0xff, 0, 0), Qt::white, 4.00},
