@@ -8,27 +8,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace {
 
 // RGB32 is what the backing store of an opaque window holds, so a frame is drawn by copying rows.
-// A frame that repeats the one before shares its image.
-std::vector<QImage> ToImages(const AviClip& clip)
+// Its rows are whole 32-bit pixels with no padding: the image's bytes are the frame's pixels in
+// order. A frame that repeats the one before shares its image.
+QImage ImageOf(const AviClipFormat& format, std::span<const quint32> pixels, const QImage* before)
 {
-    std::vector<QImage> images;
-    images.reserve(clip.frames.size());
-    for (std::size_t i = 0; i < clip.frames.size(); ++i) {
-        const std::vector<quint32>& pixels = clip.frames[i];
-        if (i > 0 && pixels == clip.frames[i - 1]) {
-            images.push_back(images.back());
-            continue;
-        }
-        QImage image(clip.width, clip.height, QImage::Format_RGB32);
-        for (int y = 0; y < clip.height; ++y)
-            std::memcpy(image.scanLine(y), pixels.data() + qsizetype(y) * clip.width, clip.width * sizeof(quint32));
-        images.push_back(std::move(image));
-    }
-    return images;
+    if (before && std::memcmp(before->constBits(), pixels.data(), pixels.size_bytes()) == 0)
+        return *before;
+    QImage image(format.width, format.height, QImage::Format_RGB32);
+    std::memcpy(image.bits(), pixels.data(), pixels.size_bytes());
+    return image;
 }
 
 // For each frame, how many frames from it on, up to the last, show the same picture: those that
@@ -64,17 +57,21 @@ ClipPlayer::ClipPlayer(QWidget* parent) : QWidget(parent), timer_(new QTimer(thi
 
 void ClipPlayer::open(const QString& path)
 {
-    const AviClip clip = LoadAviClip(path);
-    std::vector<QImage> frames = ToImages(clip);
+    // The clip's frames come one by one, so only the pictures the player keeps are ever stored.
+    std::vector<QImage> frames;
+    const AviClipFormat format = DecodeAviClip(
+        ReadAviFile(path), [&frames](const AviClipFormat& clip, std::span<const quint32> pixels) {
+            frames.push_back(ImageOf(clip, pixels, frames.empty() ? nullptr : &frames.back()));
+        });
     std::vector<int> repeats = RepeatsOf(frames);
 
     timer_->stop();
     playing_ = false;
     frames_ = std::move(frames);
     repeats_ = std::move(repeats);
-    frameIntervalMs_ = ToTimerMs(clip.frameIntervalUs);
+    frameIntervalMs_ = ToTimerMs(format.frameIntervalUs);
     current_ = 0;
-    resize(clip.width, clip.height);
+    resize(format.width, format.height);
     updateGeometry();
     update();
 }

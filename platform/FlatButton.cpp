@@ -47,18 +47,14 @@ QStyleOptionToolButton FlatButton::styleOption() const
     return option;
 }
 
-// Enabled and flat, nothing on top of the window's plain background: the look depends on the
-// caption alone.
-bool FlatButton::atRest(const QStyleOptionToolButton& option) const
+// The look of the caption in the option's state, as the button paints it over the window's
+// background, at the ratio.
+const QPixmap& FlatButton::look(const QStyleOptionToolButton& option, qreal ratio)
 {
-    const QStyle::State active = QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On
-                                 | QStyle::State_HasFocus;
-    return (option.state & QStyle::State_Enabled) && !(option.state & active) && parentWidget() == window()
-           && plainBackground(window());
-}
-
-const QPixmap& FlatButton::lookAtRest(const QStyleOptionToolButton& option, qreal ratio)
-{
+    if (option.state != lookState_) {
+        looks_.clear();
+        lookState_ = option.state;
+    }
     QPixmap& look = looks_[caption_];
     if (look.isNull() || look.devicePixelRatio() != ratio || look.deviceIndependentSize() != QSizeF(size())) {
         look = QPixmap(size() * ratio);
@@ -71,16 +67,18 @@ const QPixmap& FlatButton::lookAtRest(const QStyleOptionToolButton& option, qrea
     return look;
 }
 
-// As a tool button paints itself, with the caption as its text.
+// As a tool button paints itself, with the caption as its text. The look is copied where nothing
+// but the window's plain background lies under the button.
 void FlatButton::paintEvent(QPaintEvent*)
 {
     const QStyleOptionToolButton option = styleOption();
     QStylePainter painter(this);
-    // The ratio of what is painted on: a widget rendered into an image may have its own.
-    if (atRest(option))
-        painter.drawPixmap(0, 0, lookAtRest(option, painter.paintEngine()->paintDevice()->devicePixelRatio()));
-    else
+    if (parentWidget() == window() && plainBackground(window())) {
+        // The ratio of what is painted on: a widget rendered into an image may have its own.
+        painter.drawPixmap(0, 0, look(option, painter.paintEngine()->paintDevice()->devicePixelRatio()));
+    } else {
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
 }
 
 // A look holds the font, the colours and the style it was painted in.

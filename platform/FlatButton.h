@@ -3,15 +3,17 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolButton>
 
 class QStyleOptionToolButton;
 
 // A flat button whose caption can blink, as START's does five times a second. A new caption is
 // painted at once, over the button's own rectangle only: the text of a QAbstractButton would
-// post a repaint and a relayout of the window to the event loop on every change. At rest (not
-// under the mouse, pressed or focused) each caption's look is painted once over the window's
-// background and then copied, so a blink draws no text.
+// post a repaint and a relayout of the window to the event loop on every change. Each caption's
+// look is painted once, over the window's background, and then copied, so a blink draws no text
+// and no panel; the looks are kept for the button's current state (at rest, under the mouse,
+// pressed) only.
 class FlatButton : public QToolButton {
     Q_OBJECT
 
@@ -27,9 +29,9 @@ protected:
 
 private:
     QStyleOptionToolButton styleOption() const;
-    bool atRest(const QStyleOptionToolButton& option) const;
-    const QPixmap& lookAtRest(const QStyleOptionToolButton& option, qreal ratio);
+    const QPixmap& look(const QStyleOptionToolButton& option, qreal ratio);
 
     QString caption_;
-    QHash<QString, QPixmap> looks_;  // by caption
+    QStyle::State lookState_;
+    QHash<QString, QPixmap> looks_;  // by caption, in lookState_
 };

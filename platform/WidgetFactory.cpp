@@ -7,6 +7,7 @@
 #include "ToQFont.h"
 #include "Pictures.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,9 +42,21 @@ QWidget* createBevel(const ControlSpec& row, QWidget* parent)
     return bevel;
 }
 
+// A text edit lays its empty document out as it is made, in the program's font, which no control
+// of the windows shows: made while the program's font is its own, it loads no other. The
+// program's font, set back at once, is loaded when a box first needs it.
+QPlainTextEdit* newTextEditInFont(const QFont& font, QWidget* parent)
+{
+    const QFont programFont = QApplication::font();
+    QApplication::setFont(font);
+    auto* edit = new QPlainTextEdit(parent);
+    QApplication::setFont(programFont);
+    return edit;
+}
+
 QWidget* createMemo(const ControlSpec& row, QWidget* parent)
 {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = newTextEditInFont(ToQFont(row.font), parent);
     memo->setReadOnly(row.has(ControlFlag::ReadOnly));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);

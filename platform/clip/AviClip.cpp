@@ -23,30 +23,33 @@ QByteArrayView AviForm(QByteArrayView bytes)
     return Required(riff ? ListContents(*riff, FourCC("RIFF"), FourCC("AVI ")) : std::nullopt);
 }
 
-// Collects the stream's frames in file order, one level of 'rec ' lists included, and decodes
-// each over the one before.
-class FrameCollector {
+// Walks the stream's frames in file order, one level of 'rec ' lists included, decodes each over
+// the one before and hands it to the sink.
+class FrameWalker {
 public:
-    explicit FrameCollector(const AviVideoStream& stream)
-        : format_(stream.format),
+    FrameWalker(const AviVideoStream& stream, const AviFrameSink& sink)
+        : format_{stream.format.width, stream.format.height, stream.frameIntervalUs},
+          dibFormat_(stream.format),
+          sink_(sink),
           compressedId_(FrameChunkId(stream.index, 'c')),
           uncompressedId_(FrameChunkId(stream.index, 'b')),
           pixelsPerFrame_(qint64(format_.width) * format_.height)
     {
     }
 
-    void collect(QByteArrayView chunks, bool insideRecord)
+    void walk(QByteArrayView chunks, bool insideRecord)
     {
         RiffChunkWalker walker(chunks);
         while (const auto chunk = walker.next()) {
             if (chunk->id == compressedId_ || chunk->id == uncompressedId_)
                 addFrame(chunk->body);
             else if (const auto record = ListContents(*chunk, FourCC("LIST"), FourCC("rec ")); record && !insideRecord)
-                collect(*record, true);
+                walk(*record, true);
         }
     }
 
-    std::vector<std::vector<quint32>> takeFrames() { return std::move(frames_); }
+    const AviClipFormat& format() const { return format_; }
+    qsizetype frameCount() const { return frameCount_; }
 
 private:
     // Stream n's frames are '<nn>db' (uncompressed) and '<nn>dc' (compressed).
@@ -58,47 +61,65 @@ private:
 
     void addFrame(QByteArrayView data)
     {
-        const qint64 pixelsSoFar = qint64(frames_.size() + 1) * pixelsPerFrame_;
-        if (qsizetype(frames_.size()) >= kMaxFrames || pixelsSoFar > kMaxClipPixels)
+        const qint64 pixelsSoFar = qint64(frameCount_ + 1) * pixelsPerFrame_;
+        if (frameCount_ >= kMaxFrames || pixelsSoFar > kMaxClipPixels)
             ThrowCannotOpenAvi();
         // The first frame is drawn over black; the canvas waits for it, so a file without
         // frames costs no picture memory.
         if (canvas_.empty())
             canvas_.assign(pixelsPerFrame_, kBlack);
-        DrawDibFrame(format_, data, canvas_);
-        frames_.push_back(canvas_);
+        DrawDibFrame(dibFormat_, data, canvas_);
+        ++frameCount_;
+        sink_(format_, canvas_);
     }
 
-    const DibFormat& format_;
+    AviClipFormat format_;
+    const DibFormat& dibFormat_;
+    const AviFrameSink& sink_;
     quint32 compressedId_;
     quint32 uncompressedId_;
     qint64 pixelsPerFrame_;
+    qsizetype frameCount_ = 0;
     std::vector<quint32> canvas_;
-    std::vector<std::vector<quint32>> frames_;
 };
 
 }  // namespace
 
-AviClip ReadAviClip(QByteArrayView bytes)
+AviClipFormat DecodeAviClip(QByteArrayView bytes, const AviFrameSink& frame)
 {
     const QByteArrayView avi = AviForm(bytes);
     const AviVideoStream stream = ReadVideoStream(Required(FindList(avi, FourCC("hdrl"))));
-    FrameCollector collector(stream);
-    collector.collect(Required(FindList(avi, FourCC("movi"))), false);
-
-    AviClip clip{stream.format.width, stream.format.height, stream.frameIntervalUs, collector.takeFrames()};
-    if (clip.frames.empty())
+    FrameWalker walker(stream, frame);
+    walker.walk(Required(FindList(avi, FourCC("movi"))), false);
+    if (walker.frameCount() == 0)
         ThrowCannotOpenAvi();
+    return walker.format();
+}
+
+AviClip ReadAviClip(QByteArrayView bytes)
+{
+    AviClip clip;
+    const AviClipFormat format = DecodeAviClip(bytes, [&clip](const AviClipFormat&, std::span<const quint32> pixels) {
+        clip.frames.emplace_back(pixels.begin(), pixels.end());
+    });
+    clip.width = format.width;
+    clip.height = format.height;
+    clip.frameIntervalUs = format.frameIntervalUs;
     return clip;
 }
 
-AviClip LoadAviClip(const QString& path)
+QByteArray ReadAviFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
         ThrowCannotOpenAvi();
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         ThrowCannotOpenAvi();
-    return ReadAviClip(bytes);
+    return bytes;
+}
+
+AviClip LoadAviClip(const QString& path)
+{
+    return ReadAviClip(ReadAviFile(path));
 }

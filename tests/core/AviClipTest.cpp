@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -240,6 +241,29 @@ TEST_F(Rle8Clip, FirstFrameStartsFromBlack)
     Pixels expected(12, kOpaque);
     expected[2] = Colour(1);
     EXPECT_EQ(clip.frames.at(0), expected);
+}
+
+// A player takes each frame as it is decoded, its size and pace with it, and keeps what it needs; a
+// broken frame still refuses the clip, after the frames before it.
+TEST_F(Rle8Clip, HandsEachFrameOverAsItIsDecoded)
+{
+    const QByteArray runPastTheRow = Bytes({5, 1});
+    recipe.frames = {firstFrame, Bytes({0, 2, 1, 1, 1, 0, 0, 1}), runPastTheRow};
+    std::vector<Pixels> handed;
+    try {
+        DecodeAviClip(BuildAvi(recipe), [&handed](const AviClipFormat& format, std::span<const quint32> pixels) {
+            EXPECT_EQ(format.width, 4);
+            EXPECT_EQ(format.height, 3);
+            EXPECT_EQ(format.frameIntervalUs, 50'000);
+            handed.emplace_back(pixels.begin(), pixels.end());
+        });
+        ADD_FAILURE() << "the broken frame was decoded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Cannot open AVI");
+    }
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0], firstPixels);
+    EXPECT_EQ(handed[1], Indices({3, 3, 4, 4, 2, 0, 4, 1, 1, 1, 1, 1}));
 }
 
 // --- How the file is laid out around the frames. ------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -158,17 +159,37 @@ TEST_F(ClipPlayerTest, DrawsEachPixelAsASharpBlockAtDoubleDensity)
 
 // --- Files the player refuses. -----------------------------------------------------------------
 
-enum class Refused { Missing, Foreign };
+enum class Refused { Missing, Foreign, BrokenLate };
+
+// The shipped clip with its last drawn frame broken: a run of 255 pixels in a row of 60. The
+// frames before it decode.
+QByteArray ClipBrokenLate()
+{
+    QFile shipped(ShippedClipPath());
+    EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    // Frame chunks lie before the index, which names them too.
+    const qsizetype index = bytes.lastIndexOf("idx1");
+    for (qsizetype at = bytes.lastIndexOf("00dc", index); at >= 0; at = bytes.lastIndexOf("00dc", at - 1)) {
+        if (qFromLittleEndian<quint32>(bytes.constData() + at + 4) >= 2) {
+            bytes[at + 8] = char(255);
+            bytes[at + 9] = char(1);
+            return bytes;
+        }
+    }
+    ADD_FAILURE() << "the shipped clip has no drawn frame";
+    return bytes;
+}
 
 class RefusedClip : public testing::TestWithParam<Refused> {
 protected:
     QString Path()
     {
         const QString path = directory.filePath(QStringLiteral("Cool.avi"));
-        if (GetParam() == Refused::Foreign) {
+        if (GetParam() != Refused::Missing) {
             QFile file(path);
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("RIFF\x04\0\0\0WAVE", 12);
+            file.write(GetParam() == Refused::Foreign ? QByteArray("RIFF\x04\0\0\0WAVE", 12) : ClipBrokenLate());
         }
         return path;
     }
@@ -217,9 +238,13 @@ TEST_P(RefusedClip, LeavesAPlayingClipAsItWas)
     EXPECT_EQ(player.grab().toImage(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RefusedClip, testing::Values(Refused::Missing, Refused::Foreign),
-    [](const testing::TestParamInfo<Refused>& info) {
-        return std::string(info.param == Refused::Missing ? "Missing" : "Foreign");
-    });
+std::string RefusedName(const testing::TestParamInfo<Refused>& info)
+{
+    constexpr const char* names[] = {"Missing", "Foreign", "BrokenLate"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedClip, testing::Values(Refused::Missing, Refused::Foreign, Refused::BrokenLate),
+                         RefusedName);
 
 }  // namespace

@@ -233,22 +233,30 @@ INSTANTIATE_TEST_SUITE_P(Ratios, Labels, testing::Values(1, 2));
 
 class StartButton : public testing::TestWithParam<int> {};
 
-// START, at rest and under the mouse, with its caption and blinked off, looks as the flat tool
-// button it is would with that text: the start window is the same with either in its place.
+// START, at rest, under the mouse and pressed, with its caption and blinked off, looks as the flat
+// tool button it is would with that text: the start window is the same with either in its place.
 TEST_P(StartButton, LooksAsAFlatToolButtonWithItsCaption)
 {
     Shown t;
     const int ratio = GetParam();
-    QWidget* start = t.w(Form1Controls::SpeedButton1);
+    auto* start = static_cast<QToolButton*>(t.w(Form1Controls::SpeedButton1));
     QToolButton twin(start->parentWidget());
     twin.setAutoRaise(true);
     twin.setGeometry(start->geometry());
     twin.setFont(start->font());
     twin.setPalette(start->palette());
     twin.setFocusPolicy(start->focusPolicy());
-    for (const bool underMouse : {false, true}) {
-        start->setAttribute(Qt::WA_UnderMouse, underMouse);
-        twin.setAttribute(Qt::WA_UnderMouse, underMouse);
+    struct State {
+        const char* name;
+        bool underMouse;
+        bool down;
+    };
+    for (const State& state : {State{"at rest", false, false}, State{"under the mouse", true, false},
+                               State{"pressed", true, true}}) {
+        for (QToolButton* button : {start, &twin}) {
+            button->setAttribute(Qt::WA_UnderMouse, state.underMouse);
+            button->setDown(state.down);
+        }
         for (const QString& caption : {QStringLiteral("СТАРТ"), QString(), QStringLiteral("СТАРТ")}) {
             t.windows.setText(Form1Controls::SpeedButton1, caption);
             twin.setText(caption);
@@ -257,8 +265,7 @@ TEST_P(StartButton, LooksAsAFlatToolButtonWithItsCaption)
             const QImage flat = render(start->window(), ratio);
             start->hide();
             twin.show();
-            EXPECT_EQ(flat, render(start->window(), ratio))
-                << (underMouse ? "under the mouse, " : "at rest, ") << "caption \"" << caption.toStdString() << '"';
+            EXPECT_EQ(flat, render(start->window(), ratio)) << state.name << ", caption \"" << caption.toStdString() << '"';
         }
     }
 }
