@@ -5,50 +5,62 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
-// A member's value as QJsonDocument read it.
-class DocumentValue final : public KeyLogValue {
+// A member's value as QJsonDocument read it, for the members' readers.
+class DocumentValue {
 public:
-    explicit DocumentValue(QJsonValue value) : value_(std::move(value)) {}
+    explicit DocumentValue(const QJsonValue& value) : value_(&value) {}
 
-    std::optional<QStringView> text() override
+    std::optional<QStringView> text()
     {
-        if (!value_.isString())
+        if (!value_->isString())
             return std::nullopt;
-        text_ = value_.toString();
+        text_ = value_->toString();
         return text_;
     }
 
-    std::optional<double> number() override
+    std::optional<double> number()
     {
-        return value_.isDouble() ? std::optional<double>(value_.toDouble()) : std::nullopt;
+        return value_->isDouble() ? std::optional<double>(value_->toDouble()) : std::nullopt;
     }
 
-    bool list(qxp::function_ref<bool()> item) override
+    template <typename Item>
+    bool list(Item item)
     {
-        if (!value_.isArray())
+        if (!value_->isArray())
             return false;
-        const QJsonArray items = value_.toArray();
-        for (const QJsonValue& each : items) {
-            value_ = each;
-            if (!item())
-                return false;
+        const QJsonArray items = value_->toArray();
+        const QJsonValue* const whole = value_;
+        bool read = true;
+        for (qsizetype i = 0; read && i < items.size(); ++i) {
+            const QJsonValue each = items[i];
+            value_ = &each;
+            read = item();
         }
-        return true;
+        value_ = whole;
+        return read;
     }
 
 private:
-    QJsonValue value_;
+    const QJsonValue* value_;
     QString text_;
 };
+
+const auto& Members = KeyLogMembers::Members<DocumentValue>;
 
 }  // namespace
 
 QByteArray KeyLogLine::Compose(const KeyLogRecord& record)
 {
-    return QJsonDocument(KeyLogMembers::Compose(record)).toJson(QJsonDocument::Compact) + '\n';
+    QJsonObject line;
+    for (const auto& member : Members) {
+        if (const std::optional<QJsonValue> value = member.write(record))
+            line.insert(member.name, *value);
+    }
+    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
 std::optional<KeyLogRecord> KeyLogLine::Parse(QByteArrayView line)
@@ -66,8 +78,8 @@ std::optional<KeyLogRecord> KeyLogLine::ParseDocument(QByteArrayView line)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
-    KeyLogMembers::Reader reader;
-    for (const KeyLogMembers::Member& member : KeyLogMembers::All()) {
+    KeyLogMembers::Reader<DocumentValue> reader;
+    for (const auto& member : Members) {
         const QJsonValue value = object.value(member.name);
         if (value.isUndefined())
             continue;
@@ -75,5 +87,5 @@ std::optional<KeyLogRecord> KeyLogLine::ParseDocument(QByteArrayView line)
         if (!reader.read(member, given))
             return std::nullopt;
     }
-    return reader.record();
+    return std::move(reader).record();
 }

@@ -2,15 +2,17 @@
 #pragma once
 
 #include "KeyLogRecord.h"
-#include "KeyLogValue.h"
 
-#include <QJsonObject>
+#include <QJsonValue>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
+#include <concepts>
 #include <span>
 #include <variant>
 
-// The members of a key-log line, listed once with how each is written and read: the line is
+// The members of a key-log line, listed once with how each is read and written: the line is
 // composed from them, and both readers, the scanner of the trainer's own lines and QJsonDocument
 // for any other, hand a line's members to their readers one by one, in any order.
 //   at      when the exercise ended, as KeyLogStamp writes it
@@ -30,6 +32,17 @@ inline constexpr qsizetype MaxLength = 64 * 1024;
 // Presses slower than ten minutes are unreadable.
 inline constexpr quint32 MaxMilliseconds = 600000;
 
+// A member's value as a reader hands it over: a text, a number, or a list whose items are read in
+// turn, `item` being called for each while the value stands for it. Each is read once; a text's
+// view lasts until the next read. None, or false, when the value is not of that sort or an item's
+// reading fails.
+template <typename V>
+concept Value = requires(V& value) {
+    { value.text() } -> std::same_as<std::optional<QStringView>>;
+    { value.number() } -> std::same_as<std::optional<double>>;
+    { value.list([] { return true; }) } -> std::same_as<bool>;
+};
+
 // A line's record while its members are read.
 struct Draft {
     KeyLogRecord record;
@@ -38,33 +51,138 @@ struct Draft {
     QVarLengthArray<std::variant<KeyHalf, QChar>, 5> focus;
 };
 
+// The members' readers of what a value gives; false when it makes the line unreadable.
+bool ReadAt(std::optional<QStringView> text, Draft& draft);
+bool ReadCourse(std::optional<double> number, Draft& draft);
+bool ReadMode(std::optional<QStringView> text, Draft& draft);
+bool ReadOpened(std::optional<QStringView> text, Draft& draft);
+// A focus key as the line writes it.
+std::optional<std::variant<KeyHalf, QChar>> FocusKey(QStringView text);
+// A press: each text one UTF-16 unit, a key of the picture typing the shown one, the milliseconds
+// whole, from 0 to MaxMilliseconds.
+std::optional<KeyPress> Press(QChar shown, QChar typed, std::optional<double> milliseconds);
+
+// The members' values for the record; none where the record leaves a member out.
+std::optional<QJsonValue> WriteAt(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteCourse(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteFocus(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteKeys(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteMode(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteOpened(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteVersion(const KeyLogRecord& record);
+
+// A member that is no list of focus keys names none; the line stays readable.
+template <Value V>
+bool ReadFocus(V& value, Draft& draft)
+{
+    draft.focus.clear();
+    const bool keys = value.list([&] {
+        const std::optional<QStringView> text = value.text();
+        const auto key = text ? FocusKey(*text) : std::nullopt;
+        if (key)
+            draft.focus.append(*key);
+        return key.has_value();
+    });
+    if (!keys)
+        draft.focus.clear();
+    return true;
+}
+
+// [shown, typed, milliseconds]
+template <Value V>
+std::optional<KeyPress> ReadPress(V& value)
+{
+    std::array<QChar, 2> texts;
+    std::optional<double> milliseconds;
+    int items = 0;
+    const bool read = value.list([&] {
+        const int item = items++;
+        if (item < 2) {
+            const std::optional<QStringView> text = value.text();
+            if (!text || text->size() != 1)
+                return false;
+            texts[item] = text->front();
+            return true;
+        }
+        // A fourth item is one too many.
+        milliseconds = item == 2 ? value.number() : std::nullopt;
+        return milliseconds.has_value();
+    });
+    return read && items == 3 ? Press(texts[0], texts[1], milliseconds) : std::nullopt;
+}
+
+template <Value V>
+bool ReadKeys(V& value, Draft& draft)
+{
+    std::size_t count = 0;
+    const bool read = value.list([&] {
+        const std::optional<KeyPress> press = count < draft.record.keys.size() ? ReadPress(value) : std::nullopt;
+        if (press)
+            draft.record.keys[count++] = *press;
+        return press.has_value();
+    });
+    return read && count == draft.record.keys.size();
+}
+
+template <Value V>
 struct Member {
     QStringView name;
     // Whether a line must have it.
     bool required;
-    // False when the value makes the line unreadable.
-    bool (*read)(KeyLogValue& value, Draft& draft);
-    // None when the record leaves the member out.
+    bool (*read)(V& value, Draft& draft);
     std::optional<QJsonValue> (*write)(const KeyLogRecord& record);
 };
 
-std::span<const Member> All();
-const Member* Named(QStringView name);
+// Of a reader whose values are V's.
+template <Value V>
+inline constexpr std::array<Member<V>, 7> Members{{
+    {u"at", true, [](V& value, Draft& draft) { return ReadAt(value.text(), draft); }, WriteAt},
+    {u"course", false, [](V& value, Draft& draft) { return ReadCourse(value.number(), draft); }, WriteCourse},
+    {u"focus", false, ReadFocus<V>, WriteFocus},
+    {u"keys", true, ReadKeys<V>, WriteKeys},
+    {u"mode", true, [](V& value, Draft& draft) { return ReadMode(value.text(), draft); }, WriteMode},
+    {u"opened", false, [](V& value, Draft& draft) { return ReadOpened(value.text(), draft); }, WriteOpened},
+    {u"v", true, [](V& value, Draft&) { return value.number() == 1.0; }, WriteVersion},
+}};
 
-// The line's object.
-QJsonObject Compose(const KeyLogRecord& record);
+// The record of a draft whose members every line must have were read: the focus keys named alone
+// are found in the layout of the mode.
+KeyLogRecord Finish(Draft&& draft);
 
 // Reads one line's members into its record.
+template <Value V>
 class Reader {
 public:
+    static const Member<V>* Named(QStringView name)
+    {
+        const auto member = std::ranges::find(Members<V>, name, &Member<V>::name);
+        return member == Members<V>.end() ? nullptr : &*member;
+    }
+
     // False for a member read before or a value that makes the line unreadable.
-    bool read(const Member& member, KeyLogValue& value);
-    // None while a member that a line must have is missing.
-    std::optional<KeyLogRecord> record() const;
+    bool read(const Member<V>& member, V& value)
+    {
+        const quint32 bit = 1u << (&member - Members<V>.data());
+        if (membersRead_ & bit)
+            return false;
+        membersRead_ |= bit;
+        return member.read(value, draft_);
+    }
+
+    // None while a member that a line must have is missing. The reader is spent.
+    std::optional<KeyLogRecord> record() &&
+    {
+        for (std::size_t i = 0; i < Members<V>.size(); ++i) {
+            if (Members<V>[i].required && !(membersRead_ & 1u << i))
+                return std::nullopt;
+        }
+        return Finish(std::move(draft_));
+    }
 
 private:
+    static_assert(Members<V>.size() <= 32, "the members read are marked in 32 bits");
+
     Draft draft_;
-    // Of All(), by index.
     quint32 membersRead_ = 0;
 };
 

@@ -30,21 +30,21 @@ struct Utf8Sequence {
 };
 constexpr std::array<Utf8Sequence, 3> Utf8Sequences{{{0xe0, 0xc0, 2, 0x80}, {0xf0, 0xe0, 3, 0x800}, {0xf8, 0xf0, 4, 0x10000}}};
 
-// A line's values straight from its bytes. Any value it cannot give fails the whole scan, even
-// where the member's reader would make do without it: the scanner cannot go on from there.
-class Scanner final : public KeyLogValue {
+// A line's values straight from its bytes, as the members' readers take them. Any value it cannot
+// give fails the whole scan, even where the member's reader would make do without it: the scanner
+// cannot go on from there.
+class Scanner {
 public:
     explicit Scanner(QByteArrayView line) : next_(line.begin()), end_(line.end()) {}
 
     std::optional<KeyLogRecord> record();
 
-    std::optional<QStringView> text() override;
-    std::optional<double> number() override;
-    bool list(qxp::function_ref<bool()> item) override;
+    std::optional<QStringView> text();
+    std::optional<double> number();
+    template <typename Item>
+    bool list(Item item);
 
 private:
-    bool member(KeyLogMembers::Reader& reader);
-
     bool take(char token);
     bool string(Text& text);
     bool escape(Text& text);
@@ -60,29 +60,25 @@ private:
     bool failed_ = false;
 };
 
+// QJsonDocument ignores unknown members and keeps the last of repeated ones; the scanner leaves
+// such a line to it.
 std::optional<KeyLogRecord> Scanner::record()
 {
-    KeyLogMembers::Reader reader;
+    using Reader = KeyLogMembers::Reader<Scanner>;
+    Reader reader;
     if (!take('{'))
         return std::nullopt;
     do {
-        if (!member(reader))
+        if (!string(text_) || !take(':'))
+            return std::nullopt;
+        const KeyLogMembers::Member<Scanner>* member = Reader::Named(View(text_));
+        if (!member || !reader.read(*member, *this) || failed_)
             return std::nullopt;
     } while (take(','));
     if (!take('}'))
         return std::nullopt;
     skipSpace();
-    return next_ == end_ ? reader.record() : std::nullopt;
-}
-
-// QJsonDocument ignores unknown members and keeps the last of repeated ones; the scanner leaves
-// such a line to it.
-bool Scanner::member(KeyLogMembers::Reader& reader)
-{
-    if (!string(text_) || !take(':'))
-        return false;
-    const KeyLogMembers::Member* known = KeyLogMembers::Named(View(text_));
-    return known && reader.read(*known, *this) && !failed_;
+    return next_ == end_ ? std::move(reader).record() : std::nullopt;
 }
 
 std::optional<QStringView> Scanner::text()
@@ -101,7 +97,8 @@ std::optional<double> Scanner::number()
     return std::nullopt;
 }
 
-bool Scanner::list(qxp::function_ref<bool()> item)
+template <typename Item>
+bool Scanner::list(Item item)
 {
     if (!take('['))
         return fail();
