@@ -4,7 +4,7 @@
 # -O1 and line tables only, as the sanitizers advise: their reports keep file and line, and the
 # build takes a third less time than at -O2 with full debug information.
 sanitized_configuration=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
-                         -DPALTSEBEG_SANITIZE=ON -DPALTSEBEG_BENCH=OFF)
+                         -DPALTSEBEG_SANITIZE=ON -DPALTSEBEG_BENCH=OFF -DPALTSEBEG_TEST_EACH_CASE=OFF)
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
