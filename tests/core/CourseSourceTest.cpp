@@ -197,7 +197,8 @@ TEST_P(TenthExercise, AtALevelOpensTheNextKeyAndSaysSo)
     const KeyLogRecord line = t.typeThrough();
     EXPECT_EQ(line.course, c.level);
     EXPECT_EQ(line.opened, QString::fromUtf8(c.opened));
-    EXPECT_TRUE(t.lastLine().contains(QStringLiteral(R"("course":%1,)").arg(c.level).toUtf8())) << t.lastLine().toStdString();
+    EXPECT_TRUE(t.lastLine().contains(QStringLiteral(R"("course":%1,)").arg(c.level).toUtf8()))
+        << t.lastLine().toStdString();
     EXPECT_TRUE(t.lastLine().contains(QStringLiteral(R"("opened":"%1")").arg(QString::fromUtf8(c.opened)).toUtf8()))
         << t.lastLine().toStdString();
     ASSERT_EQ(t.windows.messages.size(), 1);
