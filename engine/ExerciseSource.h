@@ -31,8 +31,8 @@ struct DrawnExercise {
     KeyboardMarks marks;
 };
 
-// Where the trainer's exercises come from and what they are called: the plain draw of the mode or
-// the weak-key practice, the one the command line asks for. The engine asks its one source at START
+// Where the trainer's exercises come from and what they are called: the plain draw of the mode, the
+// weak-key practice or the course, the one the command line asks for. The engine asks its one source at START
 // and when an exercise is typed to its end, and never asks which source it is. What a source does
 // not say is as the plain trainer has it.
 class ExerciseSource {

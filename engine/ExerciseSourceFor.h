@@ -6,5 +6,6 @@
 
 #include <memory>
 
-// The source the command line asks for: the weak-key practice, or else the plain draw of the mode.
+// The source the command line asks for: the course, the weak-key practice, or else the plain draw
+// of the mode.
 std::unique_ptr<ExerciseSource> ExerciseSourceFor(TrainerOptions options);

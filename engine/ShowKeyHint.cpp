@@ -3,17 +3,30 @@
 
 #include "FormControls.h"
 #include "KeyMap.h"
+#include "KeyboardGeometry.h"
 
-void ShowKeyHint(WindowOps& ops)
+namespace {
+
+int ShiftLabelLeft(Hand shiftHand)
+{
+    return shiftHand == Hand::Left ? KeyboardGeometry::LeftShiftLabelLeft : KeyboardGeometry::RightShiftLabelLeft;
+}
+
+}  // namespace
+
+void ShowKeyHint(WindowOps& ops, ShiftLabelPlace shiftPlace)
 {
     using namespace Form2Controls;
     ops.setVisible(ShiftLabel, false);
     const QString shown = ops.text(CharacterDisplay);
-    const std::optional<KeyHint> hint = shown.isEmpty() ? std::nullopt : KeyMap::find(shown.front());
-    if (!hint)
+    const KeyMap::Entry* entry = shown.isEmpty() ? nullptr : KeyMap::entry(shown.front());
+    if (!entry)
         return;
-    ops.setVisible(ShiftLabel, hint->shift);
-    ops.setVisible(RusLabel, hint->rus);
-    ops.setTop(KeyMarker, hint->top);
-    ops.setLeft(KeyMarker, hint->left);
+    const KeyHint& hint = entry->hint;
+    if (hint.shift && shiftPlace == ShiftLabelPlace::OtherHand)
+        ops.setLeft(ShiftLabel, ShiftLabelLeft(KeyMap::keys()[entry->key].shiftHand()));
+    ops.setVisible(ShiftLabel, hint.shift);
+    ops.setVisible(RusLabel, hint.rus);
+    ops.setTop(KeyMarker, hint.top);
+    ops.setLeft(KeyMarker, hint.left);
 }

@@ -2,9 +2,11 @@
 #include "TrainerCore.h"
 
 #include "CharSets.h"
+#include "FingerHint.h"
 #include "FormControls.h"
 #include "Grading.h"
 #include "KeyLog.h"
+#include "KeyboardGeometry.h"
 #include "LearnerFiles.h"
 #include "ModeButtons.h"
 #include "RecordLines.h"
@@ -109,7 +111,11 @@ void TrainerCore::GenerateExercise()
     state_.Exercise.setCharacters(drawn.characters);
     if (drawn.title)
         ops_.setText(Form2Controls::Form2, *drawn.title);
-    ops_.setKeyboardMarks(Form2Controls::KeyboardPicture, drawn.marks);
+    // An exercise without finger hints finds "Shift" where the layout puts it.
+    if (marks_.fingerHints && !drawn.marks.fingerHints)
+        ops_.setLeft(Form2Controls::ShiftLabel, KeyboardGeometry::LeftShiftLabelLeft);
+    marks_ = drawn.marks;
+    ops_.setKeyboardMarks(Form2Controls::KeyboardPicture, marks_);
 }
 
 void TrainerCore::ShowNextChar()
@@ -120,7 +126,17 @@ void TrainerCore::ShowNextChar()
         throw std::out_of_range("Range check error");
     ops_.setText(CharacterDisplay, QString(state_.Exercise.onDisplay()));
     state_.Exercise.shown(seams_.steadyMilliseconds());
-    ShowKeyHint(ops_);
+    if (marks_.fingerHints)
+        showFingers();
+    else
+        ShowKeyHint(ops_);
+}
+
+void TrainerCore::showFingers()
+{
+    ShowKeyHint(ops_, ShiftLabelPlace::OtherHand);
+    marks_.fingerHint = FingerHint(state_.Exercise.onDisplay());
+    ops_.setKeyboardMarks(Form2Controls::KeyboardPicture, marks_);
 }
 
 QString TrainerCore::averageText() const

@@ -54,6 +54,8 @@ private:
     void appendResultsRecord(const QDateTime& when);
     void appendKeyLogLine(KeyLogRecord line, const QDateTime& when) const;
     QString keyLogPath() const;
+    // Names the finger for the character on display, where the exercise drawn asks for it.
+    void showFingers();
 
     TrainerState& state_;
     WindowOps& ops_;
@@ -61,4 +63,6 @@ private:
     NumberTexts numbers_;
     ExerciseRandom random_;
     std::unique_ptr<ExerciseSource> source_;
+    // Those of the exercise drawn last, with the finger hint for the character on display.
+    KeyboardMarks marks_;
 };

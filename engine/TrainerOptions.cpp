@@ -58,6 +58,8 @@ std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringLi
     const QString& argument = arguments.front();
     if (argument == WeakKeysOption)
         return TrainerOptions{true, {}};
+    if (argument == CourseOption)
+        return TrainerOptions{.course = true};
     if (argument.startsWith(WeakKeysOption + u'=')) {
         const QString keys = argument.sliced(WeakKeysOption.size() + 1);
         if (std::optional<std::vector<KeyHalf>> chosen = ChosenKeys(keys))

@@ -13,9 +13,11 @@
 // What the trainer's command line asks for. Without an argument the trainer starts as it always
 // has; --weak-keys starts the weak-key practice, and --weak-keys=KEYS the practice around up to
 // five keys of the learner's choice, each spelled as KeyHalf::spelling() spells it: rжrэl;.
+// --course starts the course from zero.
 struct TrainerOptions {
     bool weakKeys = false;
     std::vector<KeyHalf> chosenKeys;
+    bool course = false;
 };
 
 // Why a command line is refused, in either of the learner's languages.

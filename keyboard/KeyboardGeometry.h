@@ -29,4 +29,11 @@ inline constexpr int FaceInMarkerY = 3;
 inline constexpr int FaceWidth = 31;
 inline constexpr int FaceHeight = 33;
 
+// The "Shift" label's top-left corner over the left Shift key (9–79 px across the window). Over the
+// right one (422–514), where the course puts it for a key of the left hand, it keeps the same
+// 10 px from the key's right end, clear of that key's legend in its lower left.
+inline constexpr int ShiftLabelTop = 224;
+inline constexpr int LeftShiftLabelLeft = 24;
+inline constexpr int RightShiftLabelLeft = 459;
+
 }  // namespace KeyboardGeometry

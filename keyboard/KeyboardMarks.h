@@ -20,6 +20,10 @@ struct KeyboardMarks {
     std::vector<KeyHalf> focus;
     // Written on the space bar: "левый указательный + правый Shift".
     QString fingerHint;
+    // Whether the exercise names the finger for each character on display: the engine writes
+    // fingerHint anew for every character, and "Shift" stands on the Shift key of the other hand
+    // than the character's key, as the hint says.
+    bool fingerHints = false;
 
     friend bool operator==(const KeyboardMarks&, const KeyboardMarks&) = default;
 };

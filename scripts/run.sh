@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the trainer through its launcher, with the data of this tree; with
-# --weak-keys[=KEYS], its weak-key practice; with --progress, the progress window over the results
-# log instead. The arguments go to the launcher, which refuses what it does not know.
+# --weak-keys[=KEYS], its weak-key practice; with --course, its course from zero; with --progress,
+# the progress window over the results log instead. The arguments go to the launcher, which
+# refuses what it does not know.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Without a display the program could only end in Qt's abort, after a whole build.

@@ -2,6 +2,7 @@
 #include "CharSets.h"
 #include "FormControls.h"
 #include "KeyMap.h"
+#include "KeyboardGeometry.h"
 #include "ShowKeyHint.h"
 #include "TestProgram.h"
 
@@ -165,6 +166,49 @@ TEST(ShowKeyHint, HidesShiftFirstAndMovesTheMarkerTopThenLeft)
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"Label12 hidden", "Label12 shown", "Label11 shown",
                                                        "Image2 top 110", "Image2 left 108"}));
 }
+
+// The course puts "Shift" on the other hand's Shift key; the trainer keeps it on the left one. «Ф»,
+// shown first, takes the other hand's.
+struct ShiftCase {
+    char16_t shown;
+    ShiftLabelPlace place;
+    bool visible;
+    int left;
+};
+
+void PrintTo(const ShiftCase& c, std::ostream* out)
+{
+    *out << utf8(QChar(c.shown)) << (c.place == ShiftLabelPlace::OtherHand ? " other hand" : " left");
+}
+
+class ShiftLabelOver : public testing::TestWithParam<ShiftCase> {};
+
+TEST_P(ShiftLabelOver, TheShiftKeyTheCharacterNeeds)
+{
+    const ShiftCase& c = GetParam();
+    FakeWindows windows;
+    windows.setText(CharacterDisplay, QString(QChar(u'Ф')));
+    ShowKeyHint(windows, c.place);
+    windows.setText(CharacterDisplay, QString(QChar(c.shown)));
+    ShowKeyHint(windows, c.place);
+    EXPECT_EQ(windows.control(ShiftLabel).visible, c.visible);
+    EXPECT_EQ(windows.control(ShiftLabel).left, c.left);
+    EXPECT_EQ(windows.control(ShiftLabel).top, KeyboardGeometry::ShiftLabelTop);
+}
+
+constexpr int Left = KeyboardGeometry::LeftShiftLabelLeft;
+constexpr int Right = KeyboardGeometry::RightShiftLabelLeft;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShiftLabelOver,
+    testing::Values(ShiftCase{u'А', ShiftLabelPlace::OtherHand, true, Right},
+                    ShiftCase{u'Q', ShiftLabelPlace::OtherHand, true, Right},
+                    ShiftCase{u'Ш', ShiftLabelPlace::OtherHand, true, Left},
+                    ShiftCase{u'?', ShiftLabelPlace::OtherHand, true, Left},
+                    // A character without Shift leaves the label where the last one put it.
+                    ShiftCase{u'а', ShiftLabelPlace::OtherHand, false, Right},
+                    ShiftCase{u'А', ShiftLabelPlace::LeftShift, true, Left},
+                    ShiftCase{u'Ш', ShiftLabelPlace::LeftShift, true, Left}));
 
 TEST(ExerciseWindow, StartsWithRusShownShiftHiddenAndTheMarkerOnTheSlashKey)
 {

@@ -14,6 +14,7 @@ struct OptionsCase {
     QStringList arguments;
     bool weakKeys;
     std::vector<KeyHalf> chosen;
+    bool course = false;
 };
 
 void PrintTo(const OptionsCase& c, std::ostream* out)
@@ -23,13 +24,14 @@ void PrintTo(const OptionsCase& c, std::ostream* out)
 
 class TakenOptions : public testing::TestWithParam<OptionsCase> {};
 
-TEST_P(TakenOptions, AskForThePlainTrainerOrThePractice)
+TEST_P(TakenOptions, AskForThePlainTrainerThePracticeOrTheCourse)
 {
     const auto parsed = ParseTrainerOptions(GetParam().arguments);
     ASSERT_TRUE(std::holds_alternative<TrainerOptions>(parsed));
     const TrainerOptions& options = std::get<TrainerOptions>(parsed);
     EXPECT_EQ(options.weakKeys, GetParam().weakKeys);
     EXPECT_EQ(options.chosenKeys, GetParam().chosen);
+    EXPECT_EQ(options.course, GetParam().course);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{QStringLiteral("--weak-keys=l;rжr3l'rё")},
                     true,
                     {Half(Layout::Latin, u';'), Half(Layout::Russian, u'ж'), Half(Layout::Russian, u'3'),
-                     Half(Layout::Latin, u'\''), Half(Layout::Russian, u'ё')}}));
+                     Half(Layout::Latin, u'\''), Half(Layout::Russian, u'ё')}},
+        OptionsCase{{QStringLiteral("--course")}, false, {}, true}));
 
 class RefusedOptions : public testing::TestWithParam<QStringList> {};
 
@@ -67,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringList{QStringLiteral("--weak-keys=lж")}, QStringList{QStringLiteral("--weak-keys=rЖ")},
                     QStringList{QStringLiteral("--weak-keys=rжrж")},
                     QStringList{QStringLiteral("--weak-keys=rжrэrхrъrюrб")},
-                    QStringList{QStringLiteral("--weak-keys rж")}, QStringList{QString()}));
+                    QStringList{QStringLiteral("--weak-keys rж")}, QStringList{QString()},
+                    QStringList{QStringLiteral("--course=rus")}, QStringList{QStringLiteral("--course=")},
+                    QStringList{QStringLiteral("--course"), QStringLiteral("--weak-keys")},
+                    QStringList{QStringLiteral("--weak-keys"), QStringLiteral("--course")},
+                    QStringList{QStringLiteral("--course"), QStringLiteral("--course")},
+                    QStringList{QStringLiteral("-course")}, QStringList{QStringLiteral("--Course")}));
 
 // The language follows the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
 struct LanguageCase {

@@ -94,7 +94,8 @@ action() { sed -n "/^\[Desktop Action $1\]/,/^\$/p" "$applications/$id.desktop" 
     fail "the main entry has no action Мой прогресс"
 [ "$(action weak-keys)" = $'Name=Слабые клавиши\nExec=paltsebeg --weak-keys' ] ||
     fail "the main entry has no action Слабые клавиши"
-grep -qx 'Actions=progress;weak-keys;' "$applications/$id.desktop" || fail "the main entry lists other actions"
+[ "$(action course)" = $'Name=Курс с нуля\nExec=paltsebeg --course' ] || fail "the main entry has no action Курс с нуля"
+grep -qx 'Actions=progress;weak-keys;course;' "$applications/$id.desktop" || fail "the main entry lists other actions"
 grep -q 'Пальцебег: прогресс' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not tell of the progress window"
 for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$root/$icons/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||

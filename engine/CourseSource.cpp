@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseSource.h"
+
+#include "CourseDrawing.h"
+#include "CourseOrder.h"
+#include "WindowCaptions.h"
+
+#include <QList>
+
+namespace {
+
+const QString CourseSuffix = QStringLiteral(" — курс");
+
+std::optional<Layout> LayoutOf(ExerciseMode mode)
+{
+    switch (mode) {
+    case ExerciseMode::Latin:
+        return Layout::Latin;
+    case ExerciseMode::Russian:
+        return Layout::Russian;
+    case ExerciseMode::Special:
+    case ExerciseMode::Mixed:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString Quoted(KeyHalf key)
+{
+    return QuotedNames(std::span(&key, 1));
+}
+
+QString ExerciseWindowTitle(const QString& tail)
+{
+    return QString::fromUtf8(ExerciseWindowCaption) + CourseSuffix + tail;
+}
+
+// "Пальцебег V2.2 — курс: 5 из 33, новая «ы»"
+QString LevelTitle(const Course& course)
+{
+    return ExerciseWindowTitle(QStringLiteral(": %1 из %2, новая %3")
+                                   .arg(course.level())
+                                   .arg(int(CourseOrder::Keys(course.layout()).size()))
+                                   .arg(Quoted(course.newestKey())));
+}
+
+// The picture a learner finds the keys by: tinted by finger, the finger named for each character.
+void ShowFingers(KeyboardMarks& marks)
+{
+    marks.fingerZones = true;
+    marks.fingerHints = true;
+}
+
+}  // namespace
+
+std::optional<QString> CourseSource::startWindowTitle() const
+{
+    return QString::fromUtf8(StartWindowCaption) + CourseSuffix;
+}
+
+DrawnExercise CourseSource::draw(const SourceContext& context)
+{
+    course_.reset();
+    const std::optional<Layout> layout = LayoutOf(context.mode);
+    if (!layout)
+        return practice_.draw(context);
+    course_ = Course::Read(context.keyLogPath, *layout, context.now, context.gradeLimits);
+    DrawnExercise drawn;
+    if (course_->passed()) {
+        drawn = practice_.draw(context);
+        drawn.title = ExerciseWindowTitle(QStringLiteral(" пройден"));
+    } else {
+        const std::vector<KeyHalf> focus = course_->focusKeys();
+        const std::span<const KeyHalf> closed = course_->closedKeys();
+        drawn = {CourseDrawing::Draw(course_->openKeys(), focus, context.random), LevelTitle(*course_),
+                 {.faded = {closed.begin(), closed.end()}, .focus = focus}};
+    }
+    ShowFingers(drawn.marks);
+    return drawn;
+}
+
+void CourseSource::describe(KeyLogRecord& line, const SourceContext& context) const
+{
+    if (!course_ || course_->passed())
+        practice_.describe(line, context);
+    if (!course_)
+        return;
+    line.kind = ExerciseKind::Course;
+    line.course = course_->level();
+    if (!course_->passed()) {
+        const std::vector<KeyHalf> focus = course_->focusKeys();
+        line.focus = QList<KeyHalf>(focus.begin(), focus.end());
+    }
+    // A passed course stays so: each of its lines says it again.
+    if (const std::optional<CourseOpening> opening = course_->openedBy(line))
+        line.opened = opening->spelled();
+}
+
+std::optional<QString> CourseSource::resultLine(const KeyLogRecord& line) const
+{
+    // The practice that follows a passed course says what the practice says.
+    if (!course_ || course_->passed() || !line.opened)
+        return practice_.resultLine(line);
+    if (*line.opened == CoursePassed)
+        return QStringLiteral("Курс пройден.");
+    return QStringLiteral("Новая клавиша: %1.").arg(Quoted(*KeyHalf::FromSpelling(*line.opened)));
+}

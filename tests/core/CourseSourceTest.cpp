@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseOrder.h"
+#include "CourseSamples.h"
+#include "FingerHint.h"
+#include "FormControls.h"
+#include "KeyLogLine.h"
+#include "KeyMap.h"
+#include "KeyboardGeometry.h"
+#include "TestProgram.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace Form1Controls;
+using Form2Controls::Form2;
+using Form2Controls::KeyboardPicture;
+using Form2Controls::ShiftLabel;
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+// A course exercise of the layout at the level, that opened what `opened` spells; its presses are
+// all of "5", so it masters no letter.
+KeyLogRecord CourseLine(int level, std::optional<QString> opened = std::nullopt, Layout layout = Layout::Russian)
+{
+    KeyLogRecord record =
+        TypingExercise(u'5', {}, 0, layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian);
+    record.kind = ExerciseKind::Course;
+    record.course = level;
+    record.opened = std::move(opened);
+    return record;
+}
+
+std::vector<KeyLogRecord> Repeated(int count, const KeyLogRecord& line)
+{
+    return std::vector<KeyLogRecord>(std::size_t(count), line);
+}
+
+struct CourseProgram : TestProgram {
+    explicit CourseProgram(TrainerOptions options = {.course = true})
+        : TestProgram(20241214, QLocale(QLocale::Russian, QLocale::Russia), std::move(options))
+    {
+        writeHelpFile(exampleLimits());
+    }
+
+    // The lines, a minute apart, the last a minute before now.
+    void log(const std::vector<KeyLogRecord>& lines) const
+    {
+        QFile file(keyLogPath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            KeyLogRecord line = lines[i];
+            line.at = now.addSecs(-60 * qint64(lines.size() - i)).toMSecsSinceEpoch();
+            line.offsetFromUtc = now.offsetFromUtc();
+            file.write(KeyLogLine::Compose(line));
+        }
+    }
+
+    // Types the exercise through and returns the key log's line for it.
+    KeyLogRecord typeThrough()
+    {
+        for (int i = 0; i < ExerciseLength; ++i)
+            typeShown();
+        const std::optional<KeyLogRecord> record = KeyLogLine::Parse(keyLog().trimmed().split('\n').last());
+        EXPECT_TRUE(record);
+        return record.value_or(KeyLogRecord{});
+    }
+
+    QByteArray lastLine() const { return keyLog().trimmed().split('\n').last(); }
+    QString lastMessageLine() const { return windows.messages.last().split(u'\r').last(); }
+    const KeyboardMarks& marks() const { return windows.control(KeyboardPicture).marks; }
+
+    bool drawsOnlyFrom(std::span<const KeyHalf> keys) const
+    {
+        return std::ranges::all_of(program.state.Exercise.characters(),
+                                   [&](QChar c) { return std::ranges::count(keys, *KeyHalf::Of(c)) > 0; });
+    }
+};
+
+// The weak-key practice's program over the same key log and with the same seed.
+struct SamePractice : CourseProgram {
+    explicit SamePractice(const CourseProgram& course) : CourseProgram(TrainerOptions{true, {}})
+    {
+        QFile::copy(course.keyLogPath(), keyLogPath());
+        create();
+    }
+};
+
+std::vector<KeyHalf> Keys(std::span<const KeyHalf> keys)
+{
+    return {keys.begin(), keys.end()};
+}
+
+// --- a course begun afresh
+
+struct FirstExerciseCase {
+    ControlRef mode;
+    Layout layout;
+    const char* title;
+    // The newest key, then the two first in the course's order: none of them judged yet.
+    std::vector<char16_t> focus;
+    const char* modeWord;
+};
+
+void PrintTo(const FirstExerciseCase& c, std::ostream* out)
+{
+    *out << c.modeWord;
+}
+
+class FirstExercise : public testing::TestWithParam<FirstExerciseCase> {};
+
+TEST_P(FirstExercise, DrawsTheFourFirstKeysOnAPictureTintedByFingerAndWritesTheLevel)
+{
+    const FirstExerciseCase& c = GetParam();
+    CourseProgram t;
+    t.create();
+    EXPECT_EQ(t.text(Form1), QStringLiteral("Обучающая программа — курс"));
+    t.start(c.mode);
+    EXPECT_EQ(t.text(Form2), QString::fromUtf8(c.title));
+    const std::span<const KeyHalf> order = CourseOrder::Keys(c.layout);
+    EXPECT_TRUE(t.drawsOnlyFrom(order.first(4)));
+    std::vector<KeyHalf> focus;
+    for (const char16_t name : c.focus)
+        focus.push_back(*KeyHalf::Named(QChar(name), c.layout));
+    EXPECT_EQ(t.marks(), (KeyboardMarks{.fingerZones = true,
+                                        .faded = Keys(order.subspan(4)),
+                                        .focus = focus,
+                                        .fingerHint = FingerHint(t.shown().front()),
+                                        .fingerHints = true}));
+
+    const KeyLogRecord line = t.typeThrough();
+    EXPECT_EQ(line.kind, ExerciseKind::Course);
+    EXPECT_EQ(line.course, 4);
+    EXPECT_EQ(line.focus, QList<KeyHalf>(focus.begin(), focus.end()));
+    EXPECT_FALSE(line.opened);
+    EXPECT_TRUE(t.lastLine().contains(QByteArray(R"("mode":")") + c.modeWord + '"')) << t.lastLine().toStdString();
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_EQ(t.windows.messages[0].count(u'\r'), 1) << "the mode's message alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FirstExercise,
+                         testing::Values(FirstExerciseCase{RussianButton, Layout::Russian,
+                                                           "Пальцебег V2.2 — курс: 4 из 33, новая «л»",
+                                                           {u'л', u'а', u'о'}, "rus+course"},
+                                         FirstExerciseCase{LatinButton, Layout::Latin,
+                                                           "Пальцебег V2.2 — курс: 4 из 26, новая «k»",
+                                                           {u'k', u'f', u'j'}, "lat+course"}));
+
+// Three exercises at level 4 show only а о в л, each START reading the level afresh.
+TEST(CourseSource, ABeginnerSeesOnlyTheFirstKeysExerciseAfterExercise)
+{
+    CourseProgram t;
+    t.create();
+    for (int exercise = 1; exercise <= 3; ++exercise) {
+        t.start(RussianButton);
+        ASSERT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 4 из 33, новая «л»"));
+        ASSERT_TRUE(t.drawsOnlyFrom(CourseOrder::Keys(Layout::Russian).first(4)));
+        ASSERT_EQ(t.typeThrough().course, 4);
+        t.seed += 1;
+    }
+    EXPECT_EQ(t.keyLog().count("\"course\":4"), 3);
+}
+
+// --- a key opens, or the course is passed
+
+struct TenthCase {
+    int level;
+    const char* title;
+    const char* opened;
+    const char* messageLine;
+};
+
+void PrintTo(const TenthCase& c, std::ostream* out)
+{
+    *out << "level " << c.level;
+}
+
+class TenthExercise : public testing::TestWithParam<TenthCase> {};
+
+TEST_P(TenthExercise, AtALevelOpensTheNextKeyAndSaysSo)
+{
+    const TenthCase& c = GetParam();
+    CourseProgram t;
+    t.log(Repeated(9, CourseLine(c.level)));
+    t.create();
+    t.start(RussianButton);
+    EXPECT_EQ(t.text(Form2), QString::fromUtf8(c.title));
+    const KeyLogRecord line = t.typeThrough();
+    EXPECT_EQ(line.course, c.level);
+    EXPECT_EQ(line.opened, QString::fromUtf8(c.opened));
+    EXPECT_TRUE(t.lastLine().contains(QStringLiteral(R"("course":%1,)").arg(c.level).toUtf8()))
+        << t.lastLine().toStdString();
+    EXPECT_TRUE(t.lastLine().contains(QStringLiteral(R"("opened":"%1")").arg(QString::fromUtf8(c.opened)).toUtf8()))
+        << t.lastLine().toStdString();
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_TRUE(t.windows.messages[0].startsWith(QStringLiteral("Средняя скорость на один символ: ")));
+    EXPECT_EQ(t.windows.messages[0].count(u'\r'), 2);
+    EXPECT_EQ(t.lastMessageLine(), QString::fromUtf8(c.messageLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TenthExercise,
+                         testing::Values(TenthCase{4, "Пальцебег V2.2 — курс: 4 из 33, новая «л»", "rы",
+                                                   "Новая клавиша: «ы»."},
+                                         TenthCase{33, "Пальцебег V2.2 — курс: 33 из 33, новая «ё»", "все",
+                                                   "Курс пройден."}));
+
+TEST(CourseSource, TheKeyOpenedIsTitledAndDrawnAtTheNextStart)
+{
+    CourseProgram t;
+    t.log(Repeated(9, CourseLine(4)));
+    t.log({CourseLine(4, QStringLiteral("rы"))});
+    t.create();
+    t.start(RussianButton);
+    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 5 из 33, новая «ы»"));
+    EXPECT_TRUE(t.drawsOnlyFrom(CourseOrder::Keys(Layout::Russian).first(5)));
+    EXPECT_TRUE(std::ranges::count(t.program.state.Exercise.characters(), QChar(u'ы')));
+    EXPECT_EQ(t.marks().focus.front(), Rus(u'ы'));
+    EXPECT_FALSE(std::ranges::count(t.marks().faded, Rus(u'ы')));
+    const KeyLogRecord line = t.typeThrough();
+    EXPECT_EQ(line.course, 5);
+    EXPECT_FALSE(line.opened);
+    EXPECT_EQ(t.windows.messages.last().count(u'\r'), 1) << "nothing opened";
+}
+
+// The other layout's course lines are another course.
+TEST(CourseSource, EachLayoutHasItsOwnCourse)
+{
+    CourseProgram t;
+    t.log(Repeated(9, CourseLine(7)));
+    t.log({CourseLine(4, QStringLiteral("ls"), Layout::Latin)});
+    t.create();
+    t.start(LatinButton);
+    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 5 из 26, новая «s»"));
+    t.typeThrough();
+    t.start(RussianButton);
+    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 7 из 33, новая «ф»"));
+    EXPECT_EQ(t.typeThrough().opened, QStringLiteral("rж"));
+}
+
+TEST(CourseSource, APassedCourseDrawsAsThePracticeWithTheFingersShown)
+{
+    CourseProgram t;
+    t.log(Repeated(9, CourseLine(33)));
+    t.log({CourseLine(33, QStringLiteral("все"))});
+    t.create();
+    SamePractice practice(t);
+    t.start(RussianButton);
+    practice.start(RussianButton);
+    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс пройден"));
+    EXPECT_EQ(t.program.state.Exercise.characters(), practice.program.state.Exercise.characters());
+    EXPECT_TRUE(std::ranges::any_of(t.program.state.Exercise.characters(), [](QChar c) { return c.isUpper(); }))
+        << "capitals included";
+    KeyboardMarks marks = practice.marks();
+    marks.fingerZones = true;
+    marks.fingerHints = true;
+    marks.fingerHint = FingerHint(t.shown().front());
+    EXPECT_EQ(t.marks(), marks);
+    EXPECT_EQ(marks.focus.size(), 5u);
+
+    const KeyLogRecord line = t.typeThrough();
+    EXPECT_EQ(line.kind, ExerciseKind::Course);
+    EXPECT_EQ(line.course, 33);
+    EXPECT_EQ(line.focus, QList<KeyHalf>(marks.focus.begin(), marks.focus.end()));
+    EXPECT_EQ(line.opened, QStringLiteral("все")) << "a passed course stays so";
+    EXPECT_TRUE(t.lastLine().contains(R"("mode":"rus+course")")) << t.lastLine().toStdString();
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_EQ(t.windows.messages[0].count(u'\r'), 1) << "said once, when it was passed";
+}
+
+// --- the modes without a layout of their own
+
+class ModeWithoutLayout : public testing::TestWithParam<ControlRef> {};
+
+TEST_P(ModeWithoutLayout, IsThePracticesToTheByte)
+{
+    CourseProgram t;
+    t.log(Repeated(3, TypingExercise(u'5', {.milliseconds = 2000}, 0, ExerciseMode::Special)));
+    t.create();
+    SamePractice practice(t);
+    const auto twoExercises = [this](CourseProgram& program) {
+        program.start(GetParam());
+        program.typeThrough();
+        program.windows.click(StartButton);
+    };
+    twoExercises(t);
+    twoExercises(practice);
+    EXPECT_EQ(t.text(Form2), practice.text(Form2));
+    EXPECT_TRUE(t.text(Form2).startsWith(QStringLiteral("Пальцебег V2.2 — слабые клавиши"))) << utf8(t.text(Form2));
+    EXPECT_EQ(t.program.state.Exercise.characters(), practice.program.state.Exercise.characters());
+    EXPECT_EQ(t.marks(), practice.marks());
+    EXPECT_EQ(t.windows.messages, practice.windows.messages);
+    EXPECT_EQ(t.keyLog(), practice.keyLog());
+    EXPECT_TRUE(t.lastLine().contains("+weak\"")) << t.lastLine().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ModeWithoutLayout, testing::Values(SpecialButton, MixedButton));
+
+// --- the finger named
+
+TEST(CourseSource, TheSpaceBarNamesTheFingerOfEachCharacter)
+{
+    const std::map<QChar, QString> fingers{{u'а', QStringLiteral("левый указательный")},
+                                           {u'о', QStringLiteral("правый указательный")},
+                                           {u'в', QStringLiteral("левый средний")},
+                                           {u'л', QStringLiteral("правый средний")}};
+    CourseProgram t;
+    t.create();
+    t.start(RussianButton);
+    std::set<QString> named;
+    for (int i = 0; i < ExerciseLength; ++i) {
+        ASSERT_EQ(t.marks().fingerHint, fingers.at(t.shown().front())) << utf8(t.shown());
+        named.insert(t.marks().fingerHint);
+        t.typeShown();
+    }
+    EXPECT_GT(named.size(), 1u) << "it follows the character";
+}
+
+constexpr int Left = KeyboardGeometry::LeftShiftLabelLeft;
+constexpr int Right = KeyboardGeometry::RightShiftLabelLeft;
+
+// Over a passed course every capital shows "Shift" on the other hand's key; the special characters
+// that follow in the same run find it on the left one again.
+TEST(CourseSource, ShiftGoesToTheOtherHandInTheCourseAndBackAfterIt)
+{
+    CourseProgram t;
+    t.log({CourseLine(33, QStringLiteral("все"))});
+    t.create();
+    t.start(RussianButton);
+    std::set<int> places;
+    for (int i = 0; i < ExerciseLength; ++i) {
+        const QChar shown = t.shown().front();
+        const KeyMap::Entry* entry = KeyMap::entry(shown);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(t.windows.control(ShiftLabel).visible, entry->hint.shift) << utf8(t.shown());
+        if (entry->hint.shift) {
+            const bool leftHand = KeyMap::keys()[entry->key].hand() == Hand::Left;
+            EXPECT_EQ(t.windows.control(ShiftLabel).left, leftHand ? Right : Left) << utf8(t.shown());
+            places.insert(t.windows.control(ShiftLabel).left);
+        }
+        t.typeShown();
+    }
+    ASSERT_EQ(places, (std::set<int>{Left, Right})) << "the seed shows capitals of both hands, the left last";
+    ASSERT_EQ(t.windows.control(ShiftLabel).left, Right);
+
+    t.start(SpecialButton);
+    EXPECT_EQ(t.windows.control(ShiftLabel).left, Left);
+    EXPECT_EQ(t.marks().fingerHint, QString());
+}
+
+}  // namespace
