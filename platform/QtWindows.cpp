@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "ClipPlayer.h"
 #include "FlatButton.h"
+#include "Pictures.h"
 #include "ToQFont.h"
 #include "ProgramTitle.h"
 #include "WidgetFactory.h"
@@ -348,8 +349,13 @@ void QtWindows::setTop(ControlRef control, int top)
     moved->move(moved->x(), top);
 }
 
+// Marks as those shown, such as the plain trainer's at every START, cost nothing.
 void QtWindows::setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks)
 {
+    const KeyboardMarks& shown = keyboardMarks(picture);
+    if (marks == shown)
+        return;
+    ShowKeyboardMarks(*as<PictureWidget>(find(picture)), shown, marks);
     keyboardMarks_[{picture.form, std::string(picture.name)}] = marks;
 }
 

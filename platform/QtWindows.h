@@ -50,7 +50,7 @@ public:
     bool isChecked(ControlRef modeButton) const override;
     void setLeft(ControlRef control, int left) override;
     void setTop(ControlRef control, int top) override;
-    // Kept for the picture; it paints the plain picture all the same.
+    // The picture shows them, painted anew only where they change it.
     void setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks) override;
     const KeyboardMarks& keyboardMarks(ControlRef picture) const;
     void setTimerEnabled(ControlRef timer, bool enabled) override;

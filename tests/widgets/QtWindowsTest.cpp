@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
+#include "KeyboardPainter.h"
+#include "PictureMeasures.h"
 #include "Program.h"
 #include "ProgramIcon.h"
 #include "ProgramTitle.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -230,6 +233,51 @@ TEST_F(RealWindows, TheKeyboardPictureKeepsTheMarksItIsTold)
     windows.setKeyboardMarks(KeyboardPicture, marks);
     EXPECT_EQ(windows.keyboardMarks(KeyboardPicture), marks);
 }
+
+// The marks of a course's first level on «а»: the finger zones, the Russian letters not open yet
+// faded, the focus keys dotted, and a finger hint.
+KeyboardMarks firstCourseLevel(const char* hint)
+{
+    auto russian = [](char16_t letter) { return *KeyHalf::Named(QChar(letter), Layout::Russian); };
+    KeyboardMarks marks{.fingerZones = true, .focus = {russian(u'а'), russian(u'л')},
+                        .fingerHint = QString::fromUtf8(hint)};
+    for (const KeyHalf half : KeyHalf::All()) {
+        if (half.layout == Layout::Russian && half.name().isLetter() && !QStringLiteral("аовл").contains(half.name()))
+            marks.faded.push_back(half);
+    }
+    return marks;
+}
+
+class MarkedKeyboard : public RealWindows, public testing::WithParamInterface<int> {};
+
+// The keyboard picture shows the marks it is told as the keyboard's painter paints them, whether
+// they change whole or in the finger hint alone; the plain trainer's marks leave the plain picture.
+TEST_P(MarkedKeyboard, ShowsTheMarksAsPainted)
+{
+    const int s = GetParam();
+    startLatinExercise();
+    QWidget* keyboard = w(KeyboardPicture);
+    auto painted = [&](const KeyboardMarks& marks) {
+        return RenderPicture([&](QPainter& p, QSize size) { PaintKeyboard(p, size, marks); }, keyboard->size(), s);
+    };
+    const QImage plain = painted({});
+    EXPECT_TRUE(RenderWidget(*keyboard, s) == plain);
+    const KeyboardMarks steps[] = {
+        firstCourseLevel("левый указательный"),
+        firstCourseLevel("правый средний + левый Shift"),
+        firstCourseLevel(""),
+        firstCourseLevel("левый мизинец"),
+        {},
+    };
+    for (const KeyboardMarks& marks : steps) {
+        windows.setKeyboardMarks(KeyboardPicture, marks);
+        const QImage shown = RenderWidget(*keyboard, s);
+        EXPECT_TRUE(shown == painted(marks)) << marks.fingerHint.toStdString();
+        EXPECT_EQ(shown == plain, marks == KeyboardMarks{}) << marks.fingerHint.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, MarkedKeyboard, testing::Values(1, 2));
 
 TEST_F(RealWindows, LabelsTakeTheSizeOfTheirText)
 {
