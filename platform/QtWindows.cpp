@@ -356,7 +356,17 @@ void QtWindows::setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks)
     if (marks == shown)
         return;
     ShowKeyboardMarks(*as<PictureWidget>(find(picture)), shown, marks);
+    describeKeyMarker(picture.form, marks.fingerHint);
     keyboardMarks_[{picture.form, std::string(picture.name)}] = marks;
+}
+
+// The key marker says the finger hint with the key it frames, so a screen reader speaks both.
+void QtWindows::describeKeyMarker(FormId form, const QString& fingerHint)
+{
+    for (const ControlSpec& row : LayoutOf(form).controls) {
+        if (row.picture == Picture::KeyMarker)
+            DescribeAccessibly(row.ref, widget(row.ref), fingerHint);
+    }
 }
 
 const KeyboardMarks& QtWindows::keyboardMarks(ControlRef picture) const

@@ -9,6 +9,7 @@
 #include "QtWindows.h"
 #include "RealProgram.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QImage>
@@ -278,6 +279,22 @@ TEST_P(MarkedKeyboard, ShowsTheMarksAsPainted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, MarkedKeyboard, testing::Values(1, 2));
+
+// A screen reader says the finger hint with the key the marker frames; without a hint the marker
+// is described as before.
+TEST_F(RealWindows, TheKeyMarkerIsDescribedByTheFingerHint)
+{
+    QAccessibleInterface* marker = QAccessible::queryAccessibleInterface(w(KeyMarker));
+    ASSERT_NE(marker, nullptr);
+    const QString own = marker->text(QAccessible::Description);
+    EXPECT_EQ(own, QStringLiteral("Клавиша для набора"));
+    for (const char* hint : {"левый указательный", "правый средний + левый Shift"}) {
+        windows.setKeyboardMarks(KeyboardPicture, firstCourseLevel(hint));
+        EXPECT_EQ(marker->text(QAccessible::Description), QString::fromUtf8(hint));
+    }
+    windows.setKeyboardMarks(KeyboardPicture, firstCourseLevel(""));
+    EXPECT_EQ(marker->text(QAccessible::Description), own);
+}
 
 TEST_F(RealWindows, LabelsTakeTheSizeOfTheirText)
 {
