@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSize>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -351,14 +352,26 @@ void paintModifierKey(QPainter& painter, const ModifierKey& key)
                ModifierInk);
 }
 
+QRect spaceBarRect()
+{
+    return bottomRowKeys()[SpaceBar].rects.front();
+}
+
 // The finger hint, centred on the space bar in the largest size up to the legends' that fits it.
 void paintFingerHint(QPainter& painter, const QString& hint)
 {
-    const QRectF area = QRectF(bottomRowKeys()[SpaceBar].rects.front()).adjusted(6, 2, -6, -2);
+    const QRectF area = QRectF(spaceBarRect()).adjusted(6, 2, -6, -2);
     QFont font = LayoutFont("Arial", 12);
     while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(hint) > area.width())
         font.setPixelSize(font.pixelSize() - 1);
     drawLegend(painter, area, Qt::AlignCenter, hint, font, HintInk);
+}
+
+// From the canvas to a picture of that size.
+QTransform canvasTo(QSize size)
+{
+    const QSize canvas = pictureRect().size();
+    return QTransform::fromScale(double(size.width()) / canvas.width(), double(size.height()) / canvas.height());
 }
 
 }  // namespace
@@ -402,15 +415,31 @@ QRect KeyFaceOnCanvas(const KeyboardKey& key)
 
 void PaintKeyboard(QPainter& painter, QSize size, const KeyboardMarks& marks)
 {
-    const QRect canvas(QPoint(0, 0), KeyboardCanvasSize());
     painter.save();
-    painter.scale(double(size.width()) / canvas.width(), double(size.height()) / canvas.height());
-    painter.fillRect(canvas, Board);
+    painter.setTransform(canvasTo(size), true);
+    painter.fillRect(QRect(QPoint(0, 0), KeyboardCanvasSize()), Board);
     for (std::size_t index = 0; index < KeyMap::keys().size(); ++index)
         paintCharacterKey(painter, KeyMap::keys()[index], lookOf(quint8(index), marks));
     for (const ModifierKey& key : modifierKeys())
         paintModifierKey(painter, key);
     if (!marks.fingerHint.isEmpty())
         paintFingerHint(painter, marks.fingerHint);
+    painter.restore();
+}
+
+// Inside the face by two pixels, clear of its rounded corners, and around the hint's ink: every pixel
+// of it is face or hint.
+QRect FingerHintArea(QSize size)
+{
+    return canvasTo(size).mapRect(QRectF(spaceBarRect().adjusted(3, 3, -3, -3))).toAlignedRect();
+}
+
+void PaintSpaceBar(QPainter& painter, QSize size, const QString& hint)
+{
+    painter.save();
+    painter.setTransform(canvasTo(size), true);
+    paintModifierKey(painter, bottomRowKeys()[SpaceBar]);
+    if (!hint.isEmpty())
+        paintFingerHint(painter, hint);
     painter.restore();
 }

@@ -19,6 +19,11 @@ struct KeyboardKey;
 // the picture is the plain keyboard.
 void PaintKeyboard(QPainter& painter, QSize size, const KeyboardMarks& marks = {});
 
+// A new finger hint changes a picture of that size within this area only, where PaintSpaceBar,
+// clipped to it, paints over the picture with another hint what PaintKeyboard paints with this one.
+QRect FingerHintArea(QSize size);
+void PaintSpaceBar(QPainter& painter, QSize size, const QString& hint);
+
 // The picture's canvas, and the face of a key of the key table on it.
 QSize KeyboardCanvasSize();
 QRect KeyFaceOnCanvas(const KeyboardKey& key);

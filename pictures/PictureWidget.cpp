@@ -4,7 +4,36 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+void smoothly(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+}  // namespace
+
 PictureWidget::PictureWidget(Painter painter, QWidget* parent) : QWidget(parent), painter_(std::move(painter)) {}
+
+void PictureWidget::setPainter(Painter painter)
+{
+    painter_ = std::move(painter);
+    picture_ = QPixmap();
+    update();
+}
+
+void PictureWidget::setPainter(Painter painter, const QRect& area, const Painter& patch)
+{
+    painter_ = std::move(painter);
+    if (!picture_.isNull()) {
+        QPainter over(&picture_);
+        smoothly(over);
+        over.setClipRect(area);
+        patch(over, size());
+    }
+    update(area);
+}
 
 const QPixmap& PictureWidget::picture(qreal ratio)
 {
@@ -13,8 +42,7 @@ const QPixmap& PictureWidget::picture(qreal ratio)
         picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::transparent);
         QPainter painter(&picture_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
+        smoothly(painter);
         painter_(painter, size());
     }
     return picture_;

@@ -7,13 +7,21 @@
 #include <functional>
 
 // A picture painted with Qt at the widget's logical size, so it stays sharp at any device pixel
-// ratio. It is painted once per size and ratio; a repaint, such as the key marker moving over the
-// keyboard, copies the part it needs.
+// ratio. It is painted once per picture, size and ratio; a repaint, such as the key marker moving
+// over the keyboard, copies the part it needs.
 class PictureWidget : public QWidget {
+    Q_OBJECT
+
 public:
     using Painter = std::function<void(QPainter&, QSize)>;
 
     PictureWidget(Painter painter, QWidget* parent);
+
+    // Shows another picture, painted whole when next shown.
+    void setPainter(Painter painter);
+    // Shows another picture that differs from the one shown only within `area`: `patch`, clipped to
+    // it, paints that part over the picture painted so far, and only that part is shown anew.
+    void setPainter(Painter painter, const QRect& area, const Painter& patch);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -146,4 +147,12 @@ void ApplyAccessibility(FormId form, const std::function<QWidget*(ControlRef)>& 
         if (row.control.form == form)
             apply(row, widgetOf(row.control));
     }
+}
+
+void DescribeAccessibly(ControlRef control, QWidget* widget, const QString& description)
+{
+    const auto rows = AccessibleTexts();
+    const auto row = std::ranges::find(rows, control, &AccessibleText::control);
+    const bool own = description.isEmpty() && row != rows.end();
+    widget->setAccessibleDescription(own ? QString::fromUtf8(row->description) : description);
 }

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "ClipPlayer.h"
 #include "FlatButton.h"
+#include "Pictures.h"
 #include "ToQFont.h"
 #include "ProgramTitle.h"
 #include "WidgetFactory.h"
@@ -348,9 +349,24 @@ void QtWindows::setTop(ControlRef control, int top)
     moved->move(moved->x(), top);
 }
 
+// Marks as those shown, such as the plain trainer's at every START, cost nothing.
 void QtWindows::setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks)
 {
+    const KeyboardMarks& shown = keyboardMarks(picture);
+    if (marks == shown)
+        return;
+    ShowKeyboardMarks(*as<PictureWidget>(find(picture)), shown, marks);
+    describeKeyMarker(picture.form, marks.fingerHint);
     keyboardMarks_[{picture.form, std::string(picture.name)}] = marks;
+}
+
+// The key marker says the finger hint with the key it frames, so a screen reader speaks both.
+void QtWindows::describeKeyMarker(FormId form, const QString& fingerHint)
+{
+    for (const ControlSpec& row : LayoutOf(form).controls) {
+        if (row.picture == Picture::KeyMarker)
+            DescribeAccessibly(row.ref, widget(row.ref), fingerHint);
+    }
 }
 
 const KeyboardMarks& QtWindows::keyboardMarks(ControlRef picture) const

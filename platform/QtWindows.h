@@ -50,7 +50,8 @@ public:
     bool isChecked(ControlRef modeButton) const override;
     void setLeft(ControlRef control, int left) override;
     void setTop(ControlRef control, int top) override;
-    // Kept for the picture; it paints the plain picture all the same.
+    // The picture shows them, painted anew only where they change it, and the key marker is
+    // described by their finger hint.
     void setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks) override;
     const KeyboardMarks& keyboardMarks(ControlRef picture) const;
     void setTimerEnabled(ControlRef timer, bool enabled) override;
@@ -80,6 +81,7 @@ private:
     void bindSignals(const ControlSpec& row, QObject* object);
     bool routeKeyPress(ControlRef control, QWidget* widget, QEvent* event);
     bool routeMouse(ControlRef control, const ControlSpec* row, QEvent* event);
+    void describeKeyMarker(FormId form, const QString& fingerHint);
 
     Route route_ = [](ControlRef, FormEvent, QChar) {};
     std::map<std::pair<FormId, std::string>, QObject*> objects_;

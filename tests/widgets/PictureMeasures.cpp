@@ -8,7 +8,12 @@ QImage RenderPicture(const PictureWidget::Painter& painter, QSize size, int rati
 {
     PictureWidget widget(painter, nullptr);
     widget.resize(size);
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    return RenderWidget(widget, ratio);
+}
+
+QImage RenderWidget(QWidget& widget, int ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);

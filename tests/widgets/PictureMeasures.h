@@ -12,6 +12,8 @@
 
 // The picture as a picture widget of that size paints it at the device pixel ratio, in device pixels.
 QImage RenderPicture(const PictureWidget::Painter& painter, QSize size, int ratio);
+// What a widget paints at the device pixel ratio, in device pixels.
+QImage RenderWidget(QWidget& widget, int ratio);
 
 // Contrast by the WCAG formula, from luminances.
 double Luminance(QRgb p);

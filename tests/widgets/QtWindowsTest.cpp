@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
+#include "KeyboardPainter.h"
+#include "PictureMeasures.h"
 #include "Program.h"
 #include "ProgramIcon.h"
 #include "ProgramTitle.h"
@@ -7,12 +9,14 @@
 #include "QtWindows.h"
 #include "RealProgram.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -229,6 +233,67 @@ TEST_F(RealWindows, TheKeyboardPictureKeepsTheMarksItIsTold)
     const KeyboardMarks marks{true, {*KeyHalf::Named(QChar(u'ы'), Layout::Russian)}, {}};
     windows.setKeyboardMarks(KeyboardPicture, marks);
     EXPECT_EQ(windows.keyboardMarks(KeyboardPicture), marks);
+}
+
+// The marks of a course's first level on «а»: the finger zones, the Russian letters not open yet
+// faded, the focus keys dotted, and a finger hint.
+KeyboardMarks firstCourseLevel(const char* hint)
+{
+    auto russian = [](char16_t letter) { return *KeyHalf::Named(QChar(letter), Layout::Russian); };
+    KeyboardMarks marks{.fingerZones = true, .focus = {russian(u'а'), russian(u'л')},
+                        .fingerHint = QString::fromUtf8(hint)};
+    for (const KeyHalf half : KeyHalf::All()) {
+        if (half.layout == Layout::Russian && half.name().isLetter() && !QStringLiteral("аовл").contains(half.name()))
+            marks.faded.push_back(half);
+    }
+    return marks;
+}
+
+class MarkedKeyboard : public RealWindows, public testing::WithParamInterface<int> {};
+
+// The keyboard picture shows the marks it is told as the keyboard's painter paints them, whether
+// they change whole or in the finger hint alone; the plain trainer's marks leave the plain picture.
+TEST_P(MarkedKeyboard, ShowsTheMarksAsPainted)
+{
+    const int s = GetParam();
+    startLatinExercise();
+    QWidget* keyboard = w(KeyboardPicture);
+    auto painted = [&](const KeyboardMarks& marks) {
+        return RenderPicture([&](QPainter& p, QSize size) { PaintKeyboard(p, size, marks); }, keyboard->size(), s);
+    };
+    const QImage plain = painted({});
+    EXPECT_TRUE(RenderWidget(*keyboard, s) == plain);
+    const KeyboardMarks steps[] = {
+        firstCourseLevel("левый указательный"),
+        firstCourseLevel("правый средний + левый Shift"),
+        firstCourseLevel(""),
+        firstCourseLevel("левый мизинец"),
+        {},
+    };
+    for (const KeyboardMarks& marks : steps) {
+        windows.setKeyboardMarks(KeyboardPicture, marks);
+        const QImage shown = RenderWidget(*keyboard, s);
+        EXPECT_TRUE(shown == painted(marks)) << marks.fingerHint.toStdString();
+        EXPECT_EQ(shown == plain, marks == KeyboardMarks{}) << marks.fingerHint.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, MarkedKeyboard, testing::Values(1, 2));
+
+// A screen reader says the finger hint with the key the marker frames; without a hint the marker
+// is described as before.
+TEST_F(RealWindows, TheKeyMarkerIsDescribedByTheFingerHint)
+{
+    QAccessibleInterface* marker = QAccessible::queryAccessibleInterface(w(KeyMarker));
+    ASSERT_NE(marker, nullptr);
+    const QString own = marker->text(QAccessible::Description);
+    EXPECT_EQ(own, QStringLiteral("Клавиша для набора"));
+    for (const char* hint : {"левый указательный", "правый средний + левый Shift"}) {
+        windows.setKeyboardMarks(KeyboardPicture, firstCourseLevel(hint));
+        EXPECT_EQ(marker->text(QAccessible::Description), QString::fromUtf8(hint));
+    }
+    windows.setKeyboardMarks(KeyboardPicture, firstCourseLevel(""));
+    EXPECT_EQ(marker->text(QAccessible::Description), own);
 }
 
 TEST_F(RealWindows, LabelsTakeTheSizeOfTheirText)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClipPlayer.h"
 #include "FormControls.h"
+#include "KeyboardPainter.h"
 #include "RealProgram.h"
 
 #include <QApplication>
@@ -127,6 +128,33 @@ TEST_F(Repaints, ABlinkOfStartPaintsTheButtonAtOnceAndNothingElse)
         QApplication::processEvents();
         EXPECT_EQ(watch.area, QRegion(button));
         EXPECT_EQ(requests.count, 0) << "a repaint or relayout was left to the event loop";
+    }
+}
+
+// The keyboard picture is repainted where its marks change it: whole for new marks, the middle of
+// the space bar for a new finger hint alone, nowhere for the marks it shows (the plain trainer's
+// at every START).
+TEST_F(Repaints, NewMarksRepaintTheKeyboardAndANewHintItsSpaceBar)
+{
+    QTest::mouseClick(w(Form1Controls::RadioButton2), Qt::LeftButton);
+    QTest::mouseClick(w(Form1Controls::SpeedButton1), Qt::LeftButton);
+    QWidget* exercise = windows.window(FormId::Form2);
+    QWidget* keyboard = w(Form2Controls::KeyboardPicture);
+    const QRegion whole = inWindow(keyboard);
+    const QRegion hint = FingerHintArea(keyboard->size()).translated(keyboard->pos());
+    const KeyboardMarks zones{.fingerZones = true};
+    const KeyboardMarks index{.fingerZones = true, .fingerHint = QStringLiteral("левый указательный")};
+    const KeyboardMarks middle{.fingerZones = true, .fingerHint = QStringLiteral("правый средний + левый Shift")};
+    const std::pair<KeyboardMarks, QRegion> steps[] = {
+        {{}, {}}, {zones, whole}, {index, hint}, {middle, hint}, {middle, {}}, {zones, hint}, {{}, whole},
+    };
+    PaintedArea watch(exercise);
+    for (const auto& [marks, repainted] : steps) {
+        QApplication::processEvents();
+        watch.area = {};
+        windows.setKeyboardMarks(Form2Controls::KeyboardPicture, marks);
+        QApplication::processEvents();
+        EXPECT_EQ(watch.area, repainted) << marks.fingerHint.toStdString();
     }
 }
 
