@@ -7,8 +7,10 @@
 
 #include <span>
 
-// The trainer's option for the weak-key practice, which the progress window passes it too.
+// The trainer's options for the weak-key practice and the course, which the progress window passes
+// it too.
 inline const QString WeakKeysOption = QStringLiteral("--weak-keys");
+inline const QString CourseOption = QStringLiteral("--course");
 
 // The argument that asks for the practice: "--weak-keys", or around chosen keys, each as it spells
 // itself, "--weak-keys=rжl;".

@@ -126,7 +126,7 @@ void KeysPage::updatePracticeButton()
 
 void KeysPage::startPractice()
 {
-    if (!starter_.start(map_->chosen()))
+    if (!starter_.start(TrainerStarter::PracticeArguments(map_->chosen())))
         QMessageBox::warning(this, window()->windowTitle(), QStringLiteral("Не удалось запустить тренажёр."));
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "PeriodData.h"
-#include "PracticeStarter.h"
+#include "TrainerStarter.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ private:
     void updatePracticeButton();
     void startPractice();
 
-    PracticeStarter starter_;
+    TrainerStarter starter_;
     QLabel* weakKeys_;
     QLabel* errors_;
     QLabel* unread_;

@@ -4,7 +4,7 @@
 #include "KeyLog.h"
 #include "KeyLogLine.h"
 #include "KeyMapView.h"
-#include "PracticeStarter.h"
+#include "TrainerStarter.h"
 #include "ProgressCharts.h"
 #include "LogFile.h"
 #include "ProgressWindow.h"
@@ -341,11 +341,16 @@ TEST(KeysPage, ChoosingKeysNamesThemOnTheButtonUpToFive)
 
 namespace {
 
-TEST(PracticeStarter, PassesTheChosenKeysAsTheirLayoutsLetterAndName)
+TEST(TrainerStarter, PassesTheChosenKeysAsTheirLayoutsLetterAndName)
 {
-    EXPECT_EQ(PracticeStarter::Arguments({}), QStringList{u"--weak-keys"_s});
-    EXPECT_EQ(PracticeStarter::Arguments({*KeyHalf::Of(u'Ж'), *KeyHalf::Of(u':'), *KeyHalf::Of(u'№')}),
+    EXPECT_EQ(TrainerStarter::PracticeArguments({}), QStringList{u"--weak-keys"_s});
+    EXPECT_EQ(TrainerStarter::PracticeArguments({*KeyHalf::Of(u'Ж'), *KeyHalf::Of(u':'), *KeyHalf::Of(u'№')}),
               QStringList{u"--weak-keys=rжl;r3"_s});
+}
+
+TEST(TrainerStarter, AsksForTheCourseByItsOption)
+{
+    EXPECT_EQ(TrainerStarter::CourseArguments(), QStringList{u"--course"_s});
 }
 
 }  // namespace
