@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeysPage.h"
 
+#include "CourseTexts.h"
 #include "ExerciseLength.h"
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
@@ -18,6 +19,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(weakKeys_);
     layout->addWidget(errors_);
     layout->addWidget(unread_);
+    buildCourses(layout);
     layout->addWidget(buildPractice());
 
     map_ = new KeyMapView;
@@ -86,6 +90,21 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
 
     connect(map_, &KeyMapView::chosenChanged, this, &KeysPage::updatePracticeButton);
     updatePracticeButton();
+}
+
+void KeysPage::buildCourses(QLayout* column)
+{
+    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+        const QString name = layout == Layout::Latin ? QStringLiteral("Latin") : QStringLiteral("Russian");
+        CourseLines& lines = courses_[std::size_t(layout)];
+        lines.level = Line(QStringLiteral("course") + name);
+        lines.notMastered = Line(QStringLiteral("notMastered") + name);
+        for (QLabel* line : {lines.level, lines.notMastered}) {
+            line->setToolTip(CourseTexts::Explained());
+            line->hide();
+            column->addWidget(line);
+        }
+    }
 }
 
 QWidget* KeysPage::buildPractice()
@@ -130,6 +149,19 @@ void KeysPage::startPractice()
         QMessageBox::warning(this, window()->windowTitle(), QStringLiteral("Не удалось запустить тренажёр."));
 }
 
+void KeysPage::showCourses(const std::vector<Course>& courses)
+{
+    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+        const CourseLines& lines = courses_[std::size_t(layout)];
+        const auto course = std::ranges::find(courses, layout, &Course::layout);
+        const bool begun = course != courses.end();
+        lines.level->setText(begun ? CourseTexts::Level(*course) : QString());
+        lines.notMastered->setText(begun ? CourseTexts::NotMastered(*course) : QString());
+        lines.level->setVisible(begun);
+        lines.notMastered->setVisible(!lines.notMastered->text().isEmpty());
+    }
+}
+
 void KeysPage::showFigures(const PeriodData& data)
 {
     const KeyFigures& figures = data.keyFigures();
@@ -143,6 +175,7 @@ void KeysPage::showFigures(const PeriodData& data)
         lastPractice_->setText(QStringLiteral("Последняя тренировка слабых клавиш: %1 (%2)")
                                    .arg(QuotedNames(last->focus), RussianFormat::Date(last->day)));
     }
+    showCourses(data.courses());
     mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
     errors_->setVisible(data.anyKeyExercise());
     table_->setVisible(data.anyKeyExercise());
