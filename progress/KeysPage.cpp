@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeysPage.h"
 
+#include "CourseHistory.h"
 #include "CourseTexts.h"
 #include "ExerciseLength.h"
 #include "KeyMapView.h"
@@ -112,40 +113,54 @@ QWidget* KeysPage::buildPractice()
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    course_ = new QPushButton(QStringLiteral("Продолжить курс"));
+    course_->setObjectName(QStringLiteral("course"));
+    offer(course_, QStringLiteral("В каждом упражнении курса — только открытые буквы раскладки, выбранной в тренажёре, "
+                                  "а следующая открывается, когда все открытые освоены или на одном уровне набрано %1 "
+                                  "упражнений.")
+                       .arg(CourseRules::ExercisesToOpen));
+    connect(course_, &QPushButton::clicked, this, [this] { start(TrainerStarter::CourseArguments()); });
     practice_ = new QPushButton;
     practice_->setObjectName(QStringLiteral("practice"));
-    connect(practice_, &QPushButton::clicked, this, &KeysPage::startPractice);
+    connect(practice_, &QPushButton::clicked, this, [this] { start(TrainerStarter::PracticeArguments(map_->chosen())); });
     layout->addWidget(lastPractice_, 1);
-    // Aligned, so it keeps its own width where no last practice is named beside it.
-    layout->addWidget(practice_, 0, Qt::AlignRight);
+    // Where no last practice is named beside them, the room is the stretch's: the buttons keep their
+    // own widths, side by side at the right.
+    layout->addStretch(0);
+    layout->addWidget(course_);
+    layout->addWidget(practice_);
     return row;
+}
+
+// A button that starts the trainer: disabled, and saying why, where there is none to start.
+void KeysPage::offer(QPushButton* button, const QString& whatItDoes) const
+{
+    button->setEnabled(starter_.available());
+    button->setToolTip(starter_.available() ? whatItDoes : starter_.whyUnavailable());
 }
 
 void KeysPage::updatePracticeButton()
 {
     const bool chosen = !map_->chosen().isEmpty();
     practice_->setText(chosen ? QStringLiteral("Тренировать выбранные клавиши") : QStringLiteral("Тренировать слабые клавиши"));
-    practice_->setEnabled(starter_.available());
-    if (!starter_.available())
-        practice_->setToolTip(starter_.whyUnavailable());
-    else if (chosen)
-        practice_->setToolTip(QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
-                                  .arg(WeakKeyDrawing::FocusPositions)
-                                  .arg(ExerciseLength)
-                                  .arg(QuotedNames(map_->chosen())));
+    if (chosen)
+        offer(practice_, QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
+                             .arg(WeakKeyDrawing::FocusPositions)
+                             .arg(ExerciseLength)
+                             .arg(QuotedNames(map_->chosen())));
     else
-        practice_->setToolTip(
-            QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
-                           "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
-                .arg(WeakKeyDrawing::FocusPositions)
-                .arg(ExerciseLength)
-                .arg(PracticeRules::FocusKeys)
-                .arg(PracticeRules::PeriodDays));
+        offer(practice_,
+              QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
+                             "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
+                  .arg(WeakKeyDrawing::FocusPositions)
+                  .arg(ExerciseLength)
+                  .arg(PracticeRules::FocusKeys)
+                  .arg(PracticeRules::PeriodDays));
 }
 
-void KeysPage::startPractice()
+void KeysPage::start(const QStringList& arguments)
 {
-    if (!starter_.start(TrainerStarter::PracticeArguments(map_->chosen())))
+    if (!starter_.start(arguments))
         QMessageBox::warning(this, window()->windowTitle(), QStringLiteral("Не удалось запустить тренажёр."));
 }
 

@@ -18,7 +18,7 @@ class QTableView;
 
 // The "Клавиши" page: which keys hold the learner back over the period, on a key map and in a
 // table, with the weakest keys and the kinds of errors named; each layout's course as the trainer
-// will go on with it; and the button that starts the weak-key practice.
+// will go on with it; and the buttons that start the weak-key practice and the course.
 class KeysPage : public QWidget {
     Q_OBJECT
 
@@ -38,8 +38,9 @@ private:
 
     void buildCourses(QLayout* column);
     QWidget* buildPractice();
+    void offer(QPushButton* button, const QString& whatItDoes) const;
     void updatePracticeButton();
-    void startPractice();
+    void start(const QStringList& arguments);
     void showCourses(const std::vector<Course>& courses);
 
     TrainerStarter starter_;
@@ -50,6 +51,7 @@ private:
     // By Layout.
     std::array<CourseLines, 2> courses_;
     QPushButton* practice_;
+    QPushButton* course_;
     QStackedWidget* mapOrNone_;
     KeyMapView* map_;
     KeyTableModel* model_;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeysWindow.h"
+#include "TrainerStarter.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,53 @@ TEST(KeysPage, TheCourseFollowsTheKeyLogAndNotThePeriodOrTheMode)
     t.append({Plain(ExerciseMode::Russian)});
     t.update();
     EXPECT_EQ(t.line("courseRussian"), u"hidden"_s);
+}
+
+// Names the trainer PALTSEBEG_PROGRAM as long as it lives.
+class ProgramNamed {
+public:
+    explicit ProgramNamed(const QString& path) : saved_(qgetenv(Variable)) { qputenv(Variable, path.toLocal8Bit()); }
+    ~ProgramNamed()
+    {
+        if (saved_.isNull())
+            qunsetenv(Variable);
+        else
+            qputenv(Variable, saved_);
+    }
+
+private:
+    static constexpr const char* Variable = "PALTSEBEG_PROGRAM";
+    QByteArray saved_;
+};
+
+TEST(KeysPage, TheCourseButtonIsFoundAndDisabledAsThePracticeButtonIs)
+{
+    {
+        CourseWindow t;
+        const ProgramNamed absent(t.log.directory.filePath(u"absent"_s));
+        t.open();
+        auto* course = t.find<QPushButton>("course");
+        auto* practice = t.find<QPushButton>("practice");
+        EXPECT_EQ(course->text(), u"Продолжить курс"_s);
+        EXPECT_TRUE(t.shown("course"));
+        EXPECT_FALSE(course->isEnabled());
+        EXPECT_FALSE(practice->isEnabled());
+        EXPECT_TRUE(course->toolTip().startsWith(u"Тренажёр не найден"_s)) << course->toolTip().toStdString();
+        EXPECT_EQ(course->toolTip(), practice->toolTip());
+    }
+    CourseWindow t;
+    const ProgramNamed found(QCoreApplication::applicationFilePath());
+    t.open();
+    auto* course = t.find<QPushButton>("course");
+    EXPECT_TRUE(course->isEnabled());
+    EXPECT_TRUE(t.find<QPushButton>("practice")->isEnabled());
+    EXPECT_EQ(course->toolTip(),
+              u"В каждом упражнении курса — только открытые буквы раскладки, выбранной в тренажёре, а следующая "
+              u"открывается, когда все открытые освоены или на одном уровне набрано 10 упражнений."_s);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(course);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), u"Продолжить курс"_s);
 }
 
 }  // namespace
