@@ -46,6 +46,11 @@ private:
 
 }  // namespace
 
+bool CourseHistory::IsCourseLine(const KeyLogRecord& line, Layout layout)
+{
+    return line.kind == ExerciseKind::Course && line.mode == ModeOf(layout) && line.course;
+}
+
 CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, const QDateTime& now)
 {
     const ExerciseMode mode = ModeOf(layout);
@@ -66,7 +71,7 @@ CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, cons
         inPeriod = inPeriod && line->at >= since;
         if (inPeriod)
             history.window.addOlder(*line);
-        if (line->kind == ExerciseKind::Course && line->mode == mode && line->course)
+        if (IsCourseLine(*line, layout))
             courseLines.take(*line);
         return inPeriod || !courseLines.settled();
     });

@@ -29,6 +29,9 @@ struct CourseHistory {
     int linesAtLatestLevel = 0;
     MasteryWindow window;
 
+    // Whether the line is a course exercise of the layout.
+    static bool IsCourseLine(const KeyLogRecord& line, Layout layout);
+
     // Reads back from the log's end no further than these need: beyond the period, only this
     // layout's course lines are read, until the count is settled.
     static CourseHistory Read(const QString& keyLogPath, Layout layout, const QDateTime& now);

@@ -7,9 +7,9 @@
 
 #include <span>
 
-// The trainer's option for the weak-key practice, which the progress window passes it too.
+// The trainer's options for the weak-key practice and the course, which the progress window passes
+// it too.
 inline const QString WeakKeysOption = QStringLiteral("--weak-keys");
-// The trainer's option for the course, which the progress window passes it too.
 inline const QString CourseOption = QStringLiteral("--course");
 
 // The argument that asks for the practice: "--weak-keys", or around chosen keys, each as it spells

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeysPage.h"
 
+#include "CourseHistory.h"
+#include "CourseTexts.h"
 #include "ExerciseLength.h"
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
@@ -18,6 +20,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +52,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(weakKeys_);
     layout->addWidget(errors_);
     layout->addWidget(unread_);
+    buildCourses(layout);
     layout->addWidget(buildPractice());
 
     map_ = new KeyMapView;
@@ -88,46 +93,88 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     updatePracticeButton();
 }
 
+void KeysPage::buildCourses(QLayout* column)
+{
+    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+        const QString name = layout == Layout::Latin ? QStringLiteral("Latin") : QStringLiteral("Russian");
+        CourseLines& lines = courses_[std::size_t(layout)];
+        lines.level = Line(QStringLiteral("course") + name);
+        lines.notMastered = Line(QStringLiteral("notMastered") + name);
+        for (QLabel* line : {lines.level, lines.notMastered}) {
+            line->setToolTip(CourseTexts::Explained());
+            line->hide();
+            column->addWidget(line);
+        }
+    }
+}
+
 QWidget* KeysPage::buildPractice()
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    course_ = new QPushButton(QStringLiteral("Продолжить курс"));
+    course_->setObjectName(QStringLiteral("course"));
+    offer(course_, QStringLiteral("В каждом упражнении курса — только открытые буквы раскладки, выбранной в тренажёре, "
+                                  "а следующая открывается, когда все открытые освоены или на одном уровне набрано %1 "
+                                  "упражнений.")
+                       .arg(CourseRules::ExercisesToOpen));
+    connect(course_, &QPushButton::clicked, this, [this] { start(TrainerStarter::CourseArguments()); });
     practice_ = new QPushButton;
     practice_->setObjectName(QStringLiteral("practice"));
-    connect(practice_, &QPushButton::clicked, this, &KeysPage::startPractice);
+    connect(practice_, &QPushButton::clicked, this, [this] { start(TrainerStarter::PracticeArguments(map_->chosen())); });
     layout->addWidget(lastPractice_, 1);
-    // Aligned, so it keeps its own width where no last practice is named beside it.
-    layout->addWidget(practice_, 0, Qt::AlignRight);
+    // Where no last practice is named beside them, the room is the stretch's: the buttons keep their
+    // own widths, side by side at the right.
+    layout->addStretch(0);
+    layout->addWidget(course_);
+    layout->addWidget(practice_);
     return row;
+}
+
+// A button that starts the trainer: disabled, and saying why, where there is none to start.
+void KeysPage::offer(QPushButton* button, const QString& whatItDoes) const
+{
+    button->setEnabled(starter_.available());
+    button->setToolTip(starter_.available() ? whatItDoes : starter_.whyUnavailable());
 }
 
 void KeysPage::updatePracticeButton()
 {
     const bool chosen = !map_->chosen().isEmpty();
     practice_->setText(chosen ? QStringLiteral("Тренировать выбранные клавиши") : QStringLiteral("Тренировать слабые клавиши"));
-    practice_->setEnabled(starter_.available());
-    if (!starter_.available())
-        practice_->setToolTip(starter_.whyUnavailable());
-    else if (chosen)
-        practice_->setToolTip(QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
-                                  .arg(WeakKeyDrawing::FocusPositions)
-                                  .arg(ExerciseLength)
-                                  .arg(QuotedNames(map_->chosen())));
+    if (chosen)
+        offer(practice_, QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
+                             .arg(WeakKeyDrawing::FocusPositions)
+                             .arg(ExerciseLength)
+                             .arg(QuotedNames(map_->chosen())));
     else
-        practice_->setToolTip(
-            QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
-                           "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
-                .arg(WeakKeyDrawing::FocusPositions)
-                .arg(ExerciseLength)
-                .arg(PracticeRules::FocusKeys)
-                .arg(PracticeRules::PeriodDays));
+        offer(practice_,
+              QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
+                             "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
+                  .arg(WeakKeyDrawing::FocusPositions)
+                  .arg(ExerciseLength)
+                  .arg(PracticeRules::FocusKeys)
+                  .arg(PracticeRules::PeriodDays));
 }
 
-void KeysPage::startPractice()
+void KeysPage::start(const QStringList& arguments)
 {
-    if (!starter_.start(map_->chosen()))
+    if (!starter_.start(arguments))
         QMessageBox::warning(this, window()->windowTitle(), QStringLiteral("Не удалось запустить тренажёр."));
+}
+
+void KeysPage::showCourses(const std::vector<Course>& courses)
+{
+    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+        const CourseLines& lines = courses_[std::size_t(layout)];
+        const auto course = std::ranges::find(courses, layout, &Course::layout);
+        const bool begun = course != courses.end();
+        lines.level->setText(begun ? CourseTexts::Level(*course) : QString());
+        lines.notMastered->setText(begun ? CourseTexts::NotMastered(*course) : QString());
+        lines.level->setVisible(begun);
+        lines.notMastered->setVisible(!lines.notMastered->text().isEmpty());
+    }
 }
 
 void KeysPage::showFigures(const PeriodData& data)
@@ -143,6 +190,7 @@ void KeysPage::showFigures(const PeriodData& data)
         lastPractice_->setText(QStringLiteral("Последняя тренировка слабых клавиш: %1 (%2)")
                                    .arg(QuotedNames(last->focus), RussianFormat::Date(last->day)));
     }
+    showCourses(data.courses());
     mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
     errors_->setVisible(data.anyKeyExercise());
     table_->setVisible(data.anyKeyExercise());

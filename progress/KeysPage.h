@@ -2,9 +2,12 @@
 #pragma once
 
 #include "PeriodData.h"
-#include "PracticeStarter.h"
+#include "TrainerStarter.h"
 
 #include <QWidget>
+
+#include <array>
+#include <vector>
 
 class KeyMapView;
 class KeyTableModel;
@@ -14,29 +17,41 @@ class QStackedWidget;
 class QTableView;
 
 // The "Клавиши" page: which keys hold the learner back over the period, on a key map and in a
-// table, with the weakest keys and the kinds of errors named; and the button that starts the
-// weak-key practice.
+// table, with the weakest keys and the kinds of errors named; each layout's course as the trainer
+// will go on with it; and the buttons that start the weak-key practice and the course.
 class KeysPage : public QWidget {
     Q_OBJECT
 
 public:
     explicit KeysPage(QWidget* parent = nullptr);
 
-    // The key log's figures for the period, its unread lines and the latest practice.
+    // The key log's figures for the period, its unread lines, the latest practice and the courses.
     void showFigures(const PeriodData& data);
     KeyMapView* map() const { return map_; }
 
 private:
-    QWidget* buildPractice();
-    void updatePracticeButton();
-    void startPractice();
+    // A layout's course: its level, and the open keys not mastered yet.
+    struct CourseLines {
+        QLabel* level;
+        QLabel* notMastered;
+    };
 
-    PracticeStarter starter_;
+    void buildCourses(QLayout* column);
+    QWidget* buildPractice();
+    void offer(QPushButton* button, const QString& whatItDoes) const;
+    void updatePracticeButton();
+    void start(const QStringList& arguments);
+    void showCourses(const std::vector<Course>& courses);
+
+    TrainerStarter starter_;
     QLabel* weakKeys_;
     QLabel* errors_;
     QLabel* unread_;
     QLabel* lastPractice_;
+    // By Layout.
+    std::array<CourseLines, 2> courses_;
     QPushButton* practice_;
+    QPushButton* course_;
     QStackedWidget* mapOrNone_;
     KeyMapView* map_;
     KeyTableModel* model_;

@@ -56,6 +56,7 @@ PeriodData::PeriodData(const QString& folder, Clock now, const QLocale& locale, 
                          keyRecords_.clear();
                          keyLineByTime_.clear();
                          lastPractice_.reset();
+                         courseBegun_.fill(false);
                          for (ResultsRecord& record : records_)
                              ForgetKeyLine(record);
                      }})
@@ -63,7 +64,11 @@ PeriodData::PeriodData(const QString& folder, Clock now, const QLocale& locale, 
     keysFollower_.start();
     resultsFollower_.start();
     connect(&resultsFollower_, &LogFollower::changed, this, &PeriodData::refresh);
-    connect(&keysFollower_, &LogFollower::changed, this, &PeriodData::refresh);
+    connect(&keysFollower_, &LogFollower::changed, this, [this] {
+        readCourses();
+        refresh();
+    });
+    readCourses();
     refresh();
 }
 
@@ -97,6 +102,8 @@ bool PeriodData::readKeys(QByteArrayView bytes)
         keyRecords_.append(exercise);
         if (exercise.kind == ExerciseKind::WeakKeys)
             lastPractice_ = LastPractice{exercise.focus, QDateTime::fromMSecsSinceEpoch(exercise.at).date()};
+        for (const Layout layout : {Layout::Latin, Layout::Russian})
+            courseBegun_[std::size_t(layout)] |= CourseHistory::IsCourseLine(exercise, layout);
     }
     if (!read.isEmpty())
         matchKeyLines(0);
@@ -131,6 +138,19 @@ KeyFigures PeriodData::keyFiguresOfPeriod(qint64 now) const
             builder.add(exercise);
     }
     return builder.finish(TrainersLimits(folder_));
+}
+
+// Course::Read reads the log back from its end, as the trainer's START does, so the window tells
+// exactly what the trainer will find.
+void PeriodData::readCourses()
+{
+    courses_.clear();
+    const QString path = QDir(folder_).filePath(LearnerFiles::KeyLog);
+    const GradeLimits limits = TrainersLimits(folder_);
+    for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+        if (courseBegun_[std::size_t(layout)])
+            courses_.push_back(Course::Read(path, layout, now_(), limits));
+    }
 }
 
 void PeriodData::refresh()

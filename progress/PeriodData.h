@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Course.h"
 #include "KeyFigures.h"
 #include "KeyLogReader.h"
 #include "LogFollower.h"
@@ -12,14 +13,16 @@
 #include <QList>
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // What the progress window shows for the period chosen, read from the results log and the key log
 // in one folder and kept up to date while the trainer appends to them: the records and the rows of
-// the period and the mode, the key figures, and the counts of what could not be read. It feeds the summary, the
-// charts, the tables, the key map and the CSV, and tells them when it changes. It never writes.
+// the period and the mode, the key figures, the courses, and the counts of what could not be read. It feeds the
+// summary, the charts, the tables, the key page and the CSV, and tells them when it changes. It never writes.
 class PeriodData : public QObject {
     Q_OBJECT
 
@@ -50,6 +53,10 @@ public:
     bool anyKeyExercise() const { return !keyRecords_.isEmpty(); }
     int unreadKeyLines() const { return keys_.unreadableLines(); }
     const std::optional<LastPractice>& lastPractice() const { return lastPractice_; }
+    // The course of each layout the key log holds a course line of, Latin first, as the next START
+    // would find it: read again only when the key log changes, since neither the period nor the
+    // mode applies to it.
+    const std::vector<Course>& courses() const { return courses_; }
 
     LogFollower& resultsFollower() { return resultsFollower_; }
     LogFollower& keysFollower() { return keysFollower_; }
@@ -62,6 +69,7 @@ private:
     bool readKeys(QByteArrayView bytes);
     void matchKeyLines(qsizetype fromRecord);
     KeyFigures keyFiguresOfPeriod(qint64 now) const;
+    void readCourses();
     void refresh();
 
     QString folder_;
@@ -79,6 +87,10 @@ private:
     // Each key-log exercise, as an index into keyRecords_, by the second it ended.
     QHash<qint64, qsizetype> keyLineByTime_;
     std::optional<LastPractice> lastPractice_;
+    // By Layout: whether a course line of the layout was read, so a log without one is not read
+    // back to its start for it.
+    std::array<bool, 2> courseBegun_{};
+    std::vector<Course> courses_;
     LogFollower keysFollower_;
 
     QList<qsizetype> rows_;

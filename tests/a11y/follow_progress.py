@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the progress window as a screen reader does, through its AT-SPI tree only: the summary
 labels and the table's row count over the prepared log, then again after a record appended to
-the log as the trainer appends it; then the tab "Клавиши" chosen, its labels, the key table cell by
-cell and a key half of the map over the prepared key log, chosen for the practice.
+the log as the trainer appends it; then the tab "Клавиши" chosen, its labels (the course's among
+them), the course's button, the key table cell by cell and a key half of the map over the prepared
+key log, chosen for the practice.
 
 Usage: follow_progress.py PROGRAM_PID WORKING_DIR
 """
@@ -43,11 +44,14 @@ AFTER = (
 SUMMARY_LABELS = tuple(text.split(":")[0] + ":" for text in BEFORE)
 
 # The prepared key log: one exercise of fifteen «ж» at 500 ms, the fifth typed as ";" (the key's
-# Latin character), and one of fifteen «э» at 700 ms. Less each first press, 14 presses a key:
-# weakness 500 × (14 + 2) / 14 000 = 0.57 s (grade 9 under help.txt) and 0.7 s (grade 8).
+# Latin character), and one of the Russian course at its first level of fifteen «э» at 700 ms.
+# Less each first press, 14 presses a key: weakness 500 × (14 + 2) / 14 000 = 0.57 s (grade 9
+# under help.txt) and 0.7 s (grade 8). The course's first keys have no presses.
 KEY_LABELS = (
     "Слабые клавиши: «э» (рус.), «ж» (рус.)",
     "Ошибки: не та раскладка 1, Shift 0, соседняя клавиша 0, другие 0",
+    "Курс, русские буквы: 4 из 33, следующая «ы».",
+    "Ещё не освоены: «а» (нажатий 0 из 10), «о» (нажатий 0 из 10), «в» (нажатий 0 из 10), «л» (нажатий 0 из 10).",
 )
 KEY_COLUMNS = ("Клавиша", "Раскладка", "Нажатий", "Медиана, мс", "Ошибок, %", "Оценка", "Чаще всего вместо неё")
 KEY_ROWS = (
@@ -97,6 +101,7 @@ def read_keys(shown):
                                                    and node.get_name() == "Клавиши" and showing(node)), None))
     for text in KEY_LABELS:
         wait_for(f"the label {text!r}", lambda: text in labels(shown))
+    check(named(shown, Role.PUSH_BUTTON, "Продолжить курс") is not None, "no button Продолжить курс")
     check(columns(keys) == KEY_COLUMNS, f"the key table's columns read {columns(keys)!r}")
     check(cells(keys) == KEY_ROWS, f"the key table reads {cells(keys)!r}")
     # A half is a check box: checked, it is chosen for the practice.

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnsiText.h"
 #include "KeyHalfButton.h"
-#include "KeyLog.h"
 #include "KeyLogLine.h"
 #include "KeyMapView.h"
-#include "PracticeStarter.h"
+#include "KeysWindow.h"
+#include "TrainerStarter.h"
 #include "ProgressCharts.h"
 #include "LogFile.h"
 #include "ProgressWindow.h"
@@ -25,54 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime Now(QDate(2024, 12, 14), QTime(18, 0, 0));
-
-// A key log beside the results log, written by the trainer's own writer.
-struct KeysWindow {
-    LogFile log;
-    std::unique_ptr<ProgressWindow> window;
-
-    KeysWindow()
-    {
-        QFile help(log.directory.filePath(u"help.txt"_s));
-        EXPECT_TRUE(help.open(QIODevice::WriteOnly));
-        help.write(AnsiText::Encode(u"#1\r\n2.0\r\n1.8\r\n1.6\r\n1.4\r\n1.2\r\n1.0\r\n0.9\r\n0.8\r\n0.7\r\n0.6\r\n"_s));
-    }
-
-    QString keyLogPath() const { return log.directory.filePath(u"Klavishi.jsonl"_s); }
-    void append(const KeyLogRecord& exercise) const { KeyLog(keyLogPath()).append(exercise); }
-    void appendBytes(const QByteArray& bytes) const
-    {
-        QFile file(keyLogPath());
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        file.write(bytes);
-    }
-
-    ProgressWindow& open()
-    {
-        window = std::make_unique<ProgressWindow>(log.directory.path(), [] { return Now; }, LogFile::Russian);
-        return *window;
-    }
-    void update() const { window->data().keysFollower().update(); }
-
-    template <class T = QLabel>
-    T* find(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
-    QString label(const char* name) const { return find(name)->text(); }
-    bool shown(const char* name) const { return find<QWidget>(name)->isVisibleTo(window.get()); }
-    QString keyCell(int row, int column) const
-    {
-        return find<QTableView>("keyTable")->model()->index(row, column).data().toString();
-    }
-    int keyRows() const { return find<QTableView>("keyTable")->model()->rowCount(); }
-    KeyHalfButton* half(char16_t shown) const
-    {
-        for (KeyHalfButton* button : find<KeyMapView>("keyMap")->halves()) {
-            if (button->half() == *KeyHalf::Of(QChar(shown)))
-                return button;
-        }
-        return nullptr;
-    }
-};
+const QDateTime Now = KeysWindow::Now;
 
 // An exercise ended at `when`: a first press that never counts, then the presses given, then quick
 // correct "q"s.
@@ -341,11 +293,16 @@ TEST(KeysPage, ChoosingKeysNamesThemOnTheButtonUpToFive)
 
 namespace {
 
-TEST(PracticeStarter, PassesTheChosenKeysAsTheirLayoutsLetterAndName)
+TEST(TrainerStarter, PassesTheChosenKeysAsTheirLayoutsLetterAndName)
 {
-    EXPECT_EQ(PracticeStarter::Arguments({}), QStringList{u"--weak-keys"_s});
-    EXPECT_EQ(PracticeStarter::Arguments({*KeyHalf::Of(u'Ж'), *KeyHalf::Of(u':'), *KeyHalf::Of(u'№')}),
+    EXPECT_EQ(TrainerStarter::PracticeArguments({}), QStringList{u"--weak-keys"_s});
+    EXPECT_EQ(TrainerStarter::PracticeArguments({*KeyHalf::Of(u'Ж'), *KeyHalf::Of(u':'), *KeyHalf::Of(u'№')}),
               QStringList{u"--weak-keys=rжl;r3"_s});
+}
+
+TEST(TrainerStarter, AsksForTheCourseByItsOption)
+{
+    EXPECT_EQ(TrainerStarter::CourseArguments(), QStringList{u"--course"_s});
 }
 
 }  // namespace

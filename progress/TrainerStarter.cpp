@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PracticeStarter.h"
+#include "TrainerStarter.h"
 
 #include "PracticeArgument.h"
 
@@ -18,7 +18,7 @@ bool IsProgram(const QString& path)
 
 }  // namespace
 
-PracticeStarter::PracticeStarter()
+TrainerStarter::TrainerStarter()
 {
     const QString named = qEnvironmentVariable("PALTSEBEG_PROGRAM");
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Paltsebeg"));
@@ -30,18 +30,23 @@ PracticeStarter::PracticeStarter()
     }
 }
 
-QString PracticeStarter::whyUnavailable() const
+QString TrainerStarter::whyUnavailable() const
 {
     return QStringLiteral("Тренажёр не найден: его нет рядом с этой программой (%1), и PALTSEBEG_PROGRAM не указывает на него.")
         .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }
 
-QStringList PracticeStarter::Arguments(const QList<KeyHalf>& chosen)
+QStringList TrainerStarter::PracticeArguments(const QList<KeyHalf>& chosen)
 {
     return {WeakKeysArgument(chosen)};
 }
 
-bool PracticeStarter::start(const QList<KeyHalf>& chosen) const
+QStringList TrainerStarter::CourseArguments()
 {
-    return available() && QProcess::startDetached(program_, Arguments(chosen), QDir::currentPath());
+    return {CourseOption};
+}
+
+bool TrainerStarter::start(const QStringList& arguments) const
+{
+    return available() && QProcess::startDetached(program_, arguments, QDir::currentPath());
 }

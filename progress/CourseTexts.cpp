@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseTexts.h"
+
+#include "CourseOrder.h"
+#include "PracticeRules.h"
+
+#include <QStringList>
+
+namespace {
+
+QString Quoted(KeyHalf half)
+{
+    return QuotedNames(std::span(&half, 1));
+}
+
+}  // namespace
+
+QString CourseTexts::Level(const Course& course)
+{
+    const QString layout = course.layout() == Layout::Latin ? QStringLiteral("латинские буквы") : QStringLiteral("русские буквы");
+    if (course.passed())
+        return QStringLiteral("Курс, %1: пройден.").arg(layout);
+    QString level = QStringLiteral("Курс, %1: %2 из %3")
+                        .arg(layout)
+                        .arg(course.level())
+                        .arg(CourseOrder::Keys(course.layout()).size());
+    // At the last level no key is left to open: the course is passed next.
+    if (const std::optional<KeyHalf> next = course.nextKey())
+        level += QStringLiteral(", следующая ") + Quoted(*next);
+    return level + u'.';
+}
+
+QString CourseTexts::NotMastered(const Course& course)
+{
+    QStringList keys;
+    for (const KeyMastery& key : course.notMastered())
+        keys.append(QStringLiteral("%1 (%2)").arg(Quoted(key.figure.half), ShortfallText(key)));
+    if (keys.isEmpty())
+        return {};
+    return QStringLiteral("Ещё не освоены: %1.").arg(keys.join(QStringLiteral(", ")));
+}
+
+QString CourseTexts::Explained()
+{
+    using namespace MasteryRules;
+    return QStringLiteral("С этого уровня курс продолжится при следующем нажатии СТАРТ. Клавиша освоена, когда её "
+                          "последних нажатий за %1 дней (не больше %2, в любом режиме) не меньше %3, ошибок среди них "
+                          "не больше %4, а оценка по ним не ниже %5. Выбранные период и режим на курс не влияют.")
+        .arg(PracticeRules::PeriodDays)
+        .arg(WindowPresses)
+        .arg(LeastPresses)
+        .arg(MostWrong)
+        .arg(LeastGrade);
+}

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeysWindow.h"
+#include "TrainerStarter.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime Now = KeysWindow::Now;
+
+// A course exercise of the layout at `level`, ended `minutesAgo`, every press a quick right "5",
+// which no course counts.
+KeyLogRecord CourseExercise(Layout layout, int level, std::optional<QString> opened = {}, int minutesAgo = 60)
+{
+    const QDateTime when = Now.addSecs(-60 * minutesAgo);
+    KeyLogRecord exercise{when.toMSecsSinceEpoch(), when.offsetFromUtc(),
+                          layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian, ExerciseKind::Course};
+    exercise.keys.fill({u'5', u'5', 300});
+    exercise.course = level;
+    exercise.opened = std::move(opened);
+    return exercise;
+}
+
+// A plain exercise of the mode.
+KeyLogRecord Plain(ExerciseMode mode)
+{
+    KeyLogRecord exercise = CourseExercise(Layout::Russian, 4);
+    exercise.mode = mode;
+    exercise.kind = ExerciseKind::Plain;
+    exercise.course.reset();
+    return exercise;
+}
+
+// Course exercises at `level`, a minute apart, whose counted presses are those given, in order:
+// after each exercise's first press, which never counts.
+QList<KeyLogRecord> Typing(Layout layout, int level, const std::vector<KeyPress>& presses)
+{
+    constexpr std::size_t Counted = ExerciseLength - 1;
+    QList<KeyLogRecord> exercises;
+    for (std::size_t from = 0; from < presses.size(); from += Counted) {
+        KeyLogRecord exercise = CourseExercise(layout, level, {}, 120 - int(exercises.size()));
+        const std::size_t to = std::min(from + Counted, presses.size());
+        std::copy(presses.begin() + std::ptrdiff_t(from), presses.begin() + std::ptrdiff_t(to), exercise.keys.begin() + 1);
+        exercises.append(exercise);
+    }
+    return exercises;
+}
+
+std::vector<KeyPress> Times(int count, KeyPress press)
+{
+    return std::vector<KeyPress>(std::size_t(count), press);
+}
+
+std::vector<KeyPress> Joined(std::initializer_list<std::vector<KeyPress>> parts)
+{
+    std::vector<KeyPress> joined;
+    for (const std::vector<KeyPress>& part : parts)
+        joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+struct CourseWindow : KeysWindow {
+    void append(const QList<KeyLogRecord>& exercises) const
+    {
+        for (const KeyLogRecord& exercise : exercises)
+            KeysWindow::append(exercise);
+    }
+    // The label's text, or "hidden".
+    QString line(const char* name) const { return shown(name) ? label(name) : u"hidden"_s; }
+};
+
+struct LevelCase {
+    const char* name;
+    QList<KeyLogRecord> log;
+    QString latin;
+    QString russian;
+};
+
+class CourseLevels : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(CourseLevels, TellTheLevelTheNextStartFinds)
+{
+    CourseWindow t;
+    t.append(GetParam().log);
+    t.open();
+    EXPECT_EQ(t.line("courseLatin"), GetParam().latin);
+    EXPECT_EQ(t.line("courseRussian"), GetParam().russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysPage, CourseLevels,
+    testing::Values(
+        LevelCase{"NoCourseLine", {Plain(ExerciseMode::Russian), Plain(ExerciseMode::Latin)}, u"hidden"_s, u"hidden"_s},
+        // «т» is the 14th key of the Russian order, «и» the 15th.
+        LevelCase{"ALevelWithItsNextKey", {CourseExercise(Layout::Russian, 14)}, u"hidden"_s,
+                  u"Курс, русские буквы: 14 из 33, следующая «и»."_s},
+        LevelCase{"TheLatestLineOpenedAKey",
+                  {CourseExercise(Layout::Latin, 4, {}, 90), CourseExercise(Layout::Latin, 4, u"ls"_s, 80),
+                   CourseExercise(Layout::Russian, 9, {}, 70)},
+                  u"Курс, латинские буквы: 5 из 26, следующая «l»."_s, u"Курс, русские буквы: 9 из 33, следующая «р»."_s},
+        LevelCase{"TheLastLevel", {CourseExercise(Layout::Latin, 26)}, u"Курс, латинские буквы: 26 из 26."_s, u"hidden"_s},
+        LevelCase{"Passed", {CourseExercise(Layout::Russian, 33, u"все"_s)}, u"hidden"_s,
+                  u"Курс, русские буквы: пройден."_s}),
+    [](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
+
+// Under limits up to 1.0 s for grade 6 and 0.9 s for 7: «а» is mastered; «о» is too slow too, but
+// has too few presses first; «в» too, but has too many errors first; «л» is only too slow.
+TEST(KeysPage, NamesTheOpenKeysNotMasteredEachWithTheFirstReason)
+{
+    CourseWindow t;
+    t.append(Typing(Layout::Russian, 4,
+                    Joined({Times(10, {u'а', u'а', 300}), Times(7, {u'о', u'о', 950}), Times(18, {u'в', u'в', 950}),
+                            Times(2, {u'в', u'ы', 950}), Times(10, {u'л', u'л', 950})})));
+    t.open();
+    EXPECT_EQ(t.line("courseRussian"), u"Курс, русские буквы: 4 из 33, следующая «ы»."_s);
+    EXPECT_EQ(t.line("notMasteredRussian"), u"Ещё не освоены: «о» (нажатий 7 из 10), «в» (ошибок 2 из 20), «л» (оценка 6)."_s);
+    EXPECT_EQ(t.line("notMasteredLatin"), u"hidden"_s);
+
+    // Read out as shown, with the tooltip that tells what they are judged over.
+    for (const char* name : {"courseRussian", "notMasteredRussian"}) {
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(t.find(name));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(QAccessible::Name), t.label(name));
+        EXPECT_EQ(line->text(QAccessible::Description),
+                  u"С этого уровня курс продолжится при следующем нажатии СТАРТ. Клавиша освоена, когда её последних "
+                  u"нажатий за 30 дней (не больше 20, в любом режиме) не меньше 10, ошибок среди них не больше 1, а "
+                  u"оценка по ним не ниже 7. Выбранные период и режим на курс не влияют."_s);
+    }
+}
+
+// The line is read again when the key log changes, and only then: the period and the mode chosen
+// leave it as it is.
+TEST(KeysPage, TheCourseFollowsTheKeyLogAndNotThePeriodOrTheMode)
+{
+    CourseWindow t;
+    ProgressWindow& window = t.open();
+    EXPECT_EQ(t.line("courseRussian"), u"hidden"_s);
+
+    t.append({CourseExercise(Layout::Russian, 4, {}, 50)});
+    t.update();
+    EXPECT_EQ(t.line("courseRussian"), u"Курс, русские буквы: 4 из 33, следующая «ы»."_s);
+
+    t.append({CourseExercise(Layout::Russian, 4, u"rы"_s, 40)});
+    window.findChild<QComboBox*>(u"period"_s)->setCurrentIndex(2);
+    window.findChild<QComboBox*>(u"mode"_s)->setCurrentIndex(1);
+    EXPECT_EQ(t.line("courseRussian"), u"Курс, русские буквы: 4 из 33, следующая «ы»."_s);
+    t.update();
+    EXPECT_EQ(t.line("courseRussian"), u"Курс, русские буквы: 5 из 33, следующая «д»."_s);
+
+    // Replaced by a log without a course line.
+    QFile::remove(t.keyLogPath());
+    t.append({Plain(ExerciseMode::Russian)});
+    t.update();
+    EXPECT_EQ(t.line("courseRussian"), u"hidden"_s);
+}
+
+// Names the trainer PALTSEBEG_PROGRAM as long as it lives.
+class ProgramNamed {
+public:
+    explicit ProgramNamed(const QString& path) : saved_(qgetenv(Variable)) { qputenv(Variable, path.toLocal8Bit()); }
+    ~ProgramNamed()
+    {
+        if (saved_.isNull())
+            qunsetenv(Variable);
+        else
+            qputenv(Variable, saved_);
+    }
+
+private:
+    static constexpr const char* Variable = "PALTSEBEG_PROGRAM";
+    QByteArray saved_;
+};
+
+TEST(KeysPage, TheCourseButtonIsFoundAndDisabledAsThePracticeButtonIs)
+{
+    {
+        CourseWindow t;
+        const ProgramNamed absent(t.log.directory.filePath(u"absent"_s));
+        t.open();
+        auto* course = t.find<QPushButton>("course");
+        auto* practice = t.find<QPushButton>("practice");
+        EXPECT_EQ(course->text(), u"Продолжить курс"_s);
+        EXPECT_TRUE(t.shown("course"));
+        EXPECT_FALSE(course->isEnabled());
+        EXPECT_FALSE(practice->isEnabled());
+        EXPECT_TRUE(course->toolTip().startsWith(u"Тренажёр не найден"_s)) << course->toolTip().toStdString();
+        EXPECT_EQ(course->toolTip(), practice->toolTip());
+    }
+    CourseWindow t;
+    const ProgramNamed found(QCoreApplication::applicationFilePath());
+    t.open();
+    auto* course = t.find<QPushButton>("course");
+    EXPECT_TRUE(course->isEnabled());
+    EXPECT_TRUE(t.find<QPushButton>("practice")->isEnabled());
+    EXPECT_EQ(course->toolTip(),
+              u"В каждом упражнении курса — только открытые буквы раскладки, выбранной в тренажёре, а следующая "
+              u"открывается, когда все открытые освоены или на одном уровне набрано 10 упражнений."_s);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(course);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), u"Продолжить курс"_s);
+}
+
+}  // namespace
