@@ -5,7 +5,7 @@
 # desktop entries and metainfo validated, then installed with apt (as root on Debian; otherwise
 # extracted), its manual page shown by man, and started from the menu's commands in Xvfb, where the
 # trainer must open the start window in a freshly seeded per-user folder, and the progress window
-# and the weak-key practice must open in that folder too.
+# the weak-key practice and the course must open in that folder too.
 # Usage: check_package.sh SOURCE_DIR TREE_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 source_dir=$1
@@ -204,3 +204,7 @@ echo "package: the progress window started from the package in $workdir"
 start 'Обучающая программа — слабые клавиши' --weak-keys
 close
 echo "package: the weak-key practice (the action Слабые клавиши) started from the package in $workdir"
+
+start 'Обучающая программа — курс' --course
+close
+echo "package: the course (the action Курс с нуля) started from the package in $workdir"
