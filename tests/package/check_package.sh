@@ -4,7 +4,7 @@
 # /usr, checked by lintian, its contents and control fields checked, its licence, changelog,
 # desktop entries and metainfo validated, then installed with apt (as root on Debian; otherwise
 # extracted), its manual page shown by man, and started from the menu's commands in Xvfb, where the
-# trainer must open the start window in a freshly seeded per-user folder, and the progress window
+# trainer must open the start window in a freshly seeded per-user folder, and the progress window,
 # the weak-key practice and the course must open in that folder too.
 # Usage: check_package.sh SOURCE_DIR TREE_DIR [SCREENSHOT_DIR]
 set -euo pipefail
