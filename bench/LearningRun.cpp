@@ -2,13 +2,13 @@
 #include "LearningRun.h"
 
 #include "CourseOrder.h"
+#include "CourseSource.h"
 #include "Exercise.h"
 #include "KeyLog.h"
 #include "KeyMastery.h"
 #include "PlainDraw.h"
 #include "PracticeRules.h"
 #include "RecentKeyLog.h"
-#include "SimulatedCourse.h"
 #include "SimulatedLearner.h"
 #include "WeakKeyPractice.h"
 
@@ -51,7 +51,7 @@ std::unique_ptr<ExerciseSource> SourceFor(Way way)
 {
     switch (way) {
     case Way::Course:
-        return std::make_unique<SimulatedCourse>();
+        return std::make_unique<CourseSource>();
     case Way::WeakKeys:
         return std::make_unique<WeakKeyPractice>(std::vector<KeyHalf>{});
     case Way::Plain:

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// START in the Russian mode over a year's key log: the plain trainer's, the weak-key practice's and
+// the course's, which reads the log back to its start when it holds no course line.
+#include "CharSets.h"
+#include "FormControls.h"
+#include "KeyLog.h"
+#include "SyntheticKeyLog.h"
+#include "TestProgram.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+namespace {
+
+// A year of a keen learner: 100 000 exercises, evenly spread, the last a minute before START, of
+// all three sets' characters at times between 150 ms and 1.35 s; 30 days hold 8 200 of them.
+const QString& YearOfExercises()
+{
+    static QTemporaryDir directory;
+    static const QString path = [] {
+        const QString file = directory.filePath(QStringLiteral("Klavishi.jsonl"));
+        const std::u16string everything =
+            std::u16string(CharSets::Lat) + std::u16string(CharSets::Rus) + std::u16string(CharSets::Special);
+        const QDateTime now = TestProgram().now;
+        SyntheticKeyLog{now.addDays(-365), now.addSecs(-60), 100000, ExerciseMode::Mixed, everything,
+                        [](QChar, qint64 press) { return quint32(150 + press * 7919 % 1200); }}
+            .appendTo(file);
+        return file;
+    }();
+    return path;
+}
+
+// The Russian course's lines of yesterday, appended to the log: the exercise at level 13 that
+// opened «т», then four at level 14, so the level is settled by the fifth line read back.
+void AppendCourseDay(const QString& keyLogPath, const QDateTime& now)
+{
+    constexpr std::u16string_view OpenKeys = u"аовлыдфжпрэент";
+    const KeyLog log(keyLogPath);
+    for (int i = 0; i < 5; ++i) {
+        KeyLogRecord line{now.addDays(-1).addSecs(60 * i).toMSecsSinceEpoch(), now.offsetFromUtc(),
+                          ExerciseMode::Russian, ExerciseKind::Course};
+        for (std::size_t k = 0; k < line.keys.size(); ++k) {
+            const char16_t key = OpenKeys[k % OpenKeys.size()];
+            line.keys[k] = {key, key, 300};
+        }
+        line.course = i == 0 ? 13 : 14;
+        if (i == 0)
+            line.opened = QStringLiteral("rт");
+        log.append(line);
+    }
+}
+
+enum class CourseLines { None, ADayOld };
+
+// START in the Russian mode, the exercise abandoned between two.
+void Start(benchmark::State& state, TrainerOptions options, CourseLines courseLines)
+{
+    TestProgram t(20241214, QLocale(QLocale::Russian, QLocale::Russia), std::move(options));
+    t.writeHelpFile(TestProgram::exampleLimits());
+    QFile::copy(YearOfExercises(), t.keyLogPath());
+    if (courseLines == CourseLines::ADayOld)
+        AppendCourseDay(t.keyLogPath(), t.now);
+    t.create();
+    t.windows.click(Form1Controls::RadioButton2);
+    for (auto _ : state) {
+        t.windows.click(Form1Controls::SpeedButton1);
+        state.PauseTiming();
+        t.windows.close(FormId::Form2);
+        ++t.seed;
+        state.ResumeTiming();
+    }
+    // What START found: the course's title names its level.
+    state.SetLabel(t.text(Form2Controls::Form2).toStdString());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Start, plain, TrainerOptions{}, CourseLines::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, weak_keys, TrainerOptions{.weakKeys = true}, CourseLines::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, course_no_course_line, TrainerOptions{.course = true}, CourseLines::None)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, course_line_a_day_old, TrainerOptions{.course = true}, CourseLines::ADayOld)
+    ->Unit(benchmark::kMillisecond);
