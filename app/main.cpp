@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExerciseSourceFor.h"
+#include "FontConfigWarmup.h"
 #include "FormControls.h"
 #include "LayoutStyle.h"
 #include "Program.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     // less than the round trip that a shared-memory image needs on every repaint.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    const FontConfigWarmup fonts;
     QApplication application(argc, argv);
     QApplication::setStyle(new LayoutStyle);
     QTranslator qtTexts;
