@@ -5,7 +5,7 @@
 # names the practice, twenty Russian exercises run through the real windows, each exercise window's
 # title names those keys, and a quarter of the characters shown at least belong to them. Then the
 # practice started from the progress window's key page: its button, and a key half chosen first.
-# Usage: run_weak_keys_e2e.sh LAUNCHER PROGRAM PROGRESS_PROGRAM MAKE_SLOW_KEYS_LOG ASSETS_DIR [SCREENSHOT_DIR]
+# Usage: run_weak_keys_e2e.sh LAUNCHER PROGRAM PROGRESS_PROGRAM MAKE_KEY_LOG ASSETS_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 # The launcher starts the program in another folder: the paths must hold from anywhere.
 launcher=$(realpath "$1")
@@ -28,7 +28,7 @@ slowest=жэъхю
 exercises=20
 workdir=$scratch/data/paltsebeg
 mkdir -p "$workdir"
-"$make_log" "$workdir/Klavishi.jsonl" "$slowest" || fail "no key log made"
+"$make_log" "$workdir/Klavishi.jsonl" slow-keys "$slowest" || fail "no key log made"
 prepared=$(wc -l <"$workdir/Klavishi.jsonl")
 
 # The launcher seeds the folder from the tree's assets and starts the trainer there. Qt takes the
