@@ -9,16 +9,10 @@
 # With QT_SCALE_FACTOR set (a whole number), the windows and the points clicked grow by it.
 # Usage: run_course_e2e.sh LAUNCHER PROGRAM PROGRESS_PROGRAM MAKE_KEY_LOG ASSETS_DIR [SCREENSHOT_DIR]
 set -euo pipefail
-# The launcher starts the program in another folder: the paths must hold from anywhere.
-launcher=$(realpath "$1")
-program=$(realpath "$2")
-progress=$(realpath "$3")
-make_log=$(realpath "$4")
-assets=$(realpath "$5")
-shots=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 scale=${QT_SCALE_FACTOR:-1}
 
+source "$here/launching.sh" "$@"
 source "$here/../xvfb.sh"
 source "$here/windows.sh"
 scratch=$(mktemp -d)
@@ -27,17 +21,6 @@ trap 'stop_programs; rm -rf "$scratch"' EXIT
 fail() { echo "course end-to-end: $*" >&2; exit 1; }
 
 start_xvfb "$((1024 * scale))x$((768 * scale))x24" || fail "Xvfb did not start"
-
-# The launcher seeds the learner's folder under DATA_HOME from the tree's assets and starts the
-# program there. Qt takes the regional formats from these variables, whether or not the C library
-# has the locale.
-launch() {  # DATA_HOME, launcher arguments...: in the background, as app_pid
-    local data_home=$1
-    shift
-    env XDG_DATA_HOME="$data_home" PALTSEBEG_PROGRAM="$program" PALTSEBEG_PROGRESS="$progress" \
-        PALTSEBEG_DATA="$assets" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 sh "$launcher" "$@" 2>/dev/null &
-    app_pid=$!
-}
 
 click() {  # window, x, y: in the window's client coordinates at 100 %
     xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
