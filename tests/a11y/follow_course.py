@@ -11,9 +11,8 @@ import re
 import subprocess
 import sys
 
-from atspi_reading import Atspi, Failure, check, descendants, wait_for
-from follow_exercise import (CHARACTER, EXERCISE_LENGTH, REMAINING, RESULT, Events, Trainer, click, exercise_started,
-                             report, type_text)
+from atspi_reading import Atspi, check, descendants, wait_for
+from follow_exercise import CHARACTER, EXERCISE_LENGTH, REMAINING, RESULT, click, exercise_started, follow, type_text
 
 Role = Atspi.Role
 State = Atspi.StateType
@@ -79,24 +78,13 @@ def read_result(trainer, events, activations_before):
     wait_for("the start window back", lambda: trainer.window(START_TITLE))
 
 
-def main():
-    pid = int(sys.argv[1])
-    events = Events()
-    trainer = None
-    try:
-        trainer = Trainer(pid)
-        window = start_exercise(trainer)
-        activations = events.count("window:activate", Role.ALERT)
-        type_with_hints(trainer, window)
-        read_result(trainer, events, activations)
-        print(f"course accessibility: {EXERCISE_LENGTH} keys typed with their fingers read, {OPENED!r} read")
-        return 0
-    except Failure as failure:
-        print(f"course accessibility: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        report(events, trainer)
+def follow_course(events, trainer, _directory):
+    window = start_exercise(trainer)
+    activations = events.count("window:activate", Role.ALERT)
+    type_with_hints(trainer, window)
+    read_result(trainer, events, activations)
+    print(f"course accessibility: {EXERCISE_LENGTH} keys typed with their fingers read, {OPENED!r} read")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(follow("course accessibility", follow_course))
