@@ -277,20 +277,22 @@ def follow_two_exercises(events, trainer, directory):
     print(f"accessibility: two exercises followed through AT-SPI, {shifts} Shift hints announced")
 
 
-def main():
+def follow(name, steps):
+    """Runs steps(events, trainer, directory) on the trainer of the command line's pid and folder,
+    reporting what the reader saw; the exit status."""
     pid, directory = int(sys.argv[1]), sys.argv[2]
     events = Events()
     trainer = None
     try:
         trainer = Trainer(pid)
-        follow_two_exercises(events, trainer, directory)
+        steps(events, trainer, directory)
         return 0
     except Failure as failure:
-        print(f"accessibility: {failure}", file=sys.stderr)
+        print(f"{name}: {failure}", file=sys.stderr)
         return 1
     finally:
         report(events, trainer)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(follow("accessibility", follow_two_exercises))

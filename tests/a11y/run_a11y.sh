@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A built program as a screen reader sees it: a private X server, session bus and AT-SPI bus, the
-# program with its accessibility bridge on in a folder holding the files given, and FOLLOWER (a
-# script here, given the program's pid and that folder) reading its tree over AT-SPI.
-# Usage: run_a11y.sh FOLLOWER PROGRAM [FILE...]
+# program with its accessibility bridge on, given the options, in a folder holding the files given,
+# and FOLLOWER (a script here, given the program's pid and that folder) reading its tree over AT-SPI.
+# Usage: run_a11y.sh FOLLOWER PROGRAM [--OPTION...] [FILE...]
 set -euo pipefail
 follower=$1
 program=$2
 shift 2
+options=()
+while [ $# -gt 0 ] && [[ $1 == --* ]]; do
+    options+=("$1")
+    shift
+done
 here=$(cd "$(dirname "$0")" && pwd)
 
 workdir=$(mktemp -d)
@@ -54,7 +59,7 @@ mkdir "$workdir/data"
 [ $# -eq 0 ] || cp "$@" "$workdir/data/"
 # Qt takes the regional formats from these variables, whether or not the C library has the locale.
 (cd "$workdir/data" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
-    "$program" >/dev/null 2>&1) &
+    "$program" "${options[@]}" >/dev/null 2>&1) &
 app_pid=$!
 pids+=("$app_pid")
 

@@ -5,16 +5,9 @@
 # names the practice, twenty Russian exercises run through the real windows, each exercise window's
 # title names those keys, and a quarter of the characters shown at least belong to them. Then the
 # practice started from the progress window's key page: its button, and a key half chosen first.
-# Usage: run_weak_keys_e2e.sh LAUNCHER PROGRAM PROGRESS_PROGRAM MAKE_SLOW_KEYS_LOG ASSETS_DIR [SCREENSHOT_DIR]
+# Usage: run_weak_keys_e2e.sh LAUNCHER PROGRAM PROGRESS_PROGRAM MAKE_KEY_LOG ASSETS_DIR [SCREENSHOT_DIR]
 set -euo pipefail
-# The launcher starts the program in another folder: the paths must hold from anywhere.
-launcher=$(realpath "$1")
-program=$(realpath "$2")
-progress=$(realpath "$3")
-make_log=$(realpath "$4")
-assets=$(realpath "$5")
-shots=${6:-}
-
+source "$(dirname "$0")/launching.sh" "$@"
 source "$(dirname "$0")/../xvfb.sh"
 source "$(dirname "$0")/windows.sh"
 scratch=$(mktemp -d)
@@ -28,17 +21,10 @@ slowest=жэъхю
 exercises=20
 workdir=$scratch/data/paltsebeg
 mkdir -p "$workdir"
-"$make_log" "$workdir/Klavishi.jsonl" "$slowest" || fail "no key log made"
+"$make_log" "$workdir/Klavishi.jsonl" slow-keys "$slowest" || fail "no key log made"
 prepared=$(wc -l <"$workdir/Klavishi.jsonl")
 
-# The launcher seeds the folder from the tree's assets and starts the trainer there. Qt takes the
-# regional formats from these variables, whether or not the C library has the locale.
-launch() {  # launcher arguments...: in the background, as app_pid
-    env XDG_DATA_HOME="$scratch/data" PALTSEBEG_PROGRAM="$program" PALTSEBEG_PROGRESS="$progress" \
-        PALTSEBEG_DATA="$assets" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 sh "$launcher" "$@" 2>/dev/null &
-    app_pid=$!
-}
-launch --weak-keys
+launch "$scratch/data" --weak-keys
 
 start=$(wait_window 'Обучающая программа — слабые клавиши') || fail "no start window titled for the practice"
 
@@ -90,7 +76,7 @@ echo "weak keys end-to-end: $exercises exercises around «ж», «э», «ъ», 
 # client coordinates: the tab Клавиши, the button (at the right, whichever its text), and the
 # Russian half of the key A.
 kill "$app_pid"
-launch --progress
+launch "$scratch/data" --progress
 progress_window=$(wait_window 'Пальцебег — прогресс') || fail "no progress window"
 xdotool mousemove --window "$progress_window" 140 103 click 1
 xdotool mousemove --window "$progress_window" 930 174 click 1

@@ -2,6 +2,7 @@
 #include "SyntheticKeyLog.h"
 
 #include "CharSets.h"
+#include "CourseOrder.h"
 #include "KeyLogLine.h"
 
 #include <QFile>
@@ -22,9 +23,24 @@ SyntheticKeyLog SyntheticKeyLog::RussianWithSlowKeys(const std::u16string& slowF
             }};
 }
 
+SyntheticKeyLog SyntheticKeyLog::RussianCourse(int level, QDateTime first, QDateTime last, int exercises)
+{
+    const std::span<const KeyHalf> open = CourseOrder::Keys(Layout::Russian).first(std::size_t(level));
+    std::u16string shown;
+    for (const KeyHalf key : open)
+        shown += key.name().unicode();
+    return {std::move(first), std::move(last), exercises, ExerciseMode::Russian, shown,
+            [](QChar, qint64) { return quint32(2000); }, level, {open.back()}};
+}
+
 KeyLogRecord SyntheticKeyLog::exercise(qint64 at, int index) const
 {
     KeyLogRecord record{at - at % 1000, first.offsetFromUtc(), mode};
+    if (course) {
+        record.kind = ExerciseKind::Course;
+        record.course = course;
+        record.focus = focus;
+    }
     for (int i = 0; i < ExerciseLength; ++i) {
         const qint64 press = qint64(index) * ExerciseLength + i;
         const char16_t shown = characters[std::size_t(press % qint64(characters.size()))];

@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Follows the course's exercise the way a screen reader does, through the trainer's AT-SPI tree
+and events only, over a key log of nine exercises at the course's first level: for every
+character shown the key marker says which finger types it, and the tenth exercise's result box,
+activated for the reader, ends with the key it opened. Types what the tree says is to be typed.
+
+Usage: follow_course.py PROGRAM_PID WORKING_DIR
+"""
+import re
+import subprocess
+import sys
+
+from atspi_reading import Atspi, check, descendants, wait_for
+from follow_exercise import CHARACTER, EXERCISE_LENGTH, REMAINING, RESULT, click, exercise_started, follow, type_text
+
+Role = Atspi.Role
+State = Atspi.StateType
+
+START_TITLE = "Обучающая программа — курс"
+EXERCISE_TITLE = "Пальцебег V2.2 — курс: 4 из 33, новая «л»"
+RUSSIAN = "Набор букв русского алфавита"
+MARKER_NAME = "Рамка"
+
+# The fingers of the first level's keys, as touch typists are taught them: the home row's keys
+# under the index and middle fingers.
+FINGERS = {
+    "а": "левый указательный",
+    "о": "правый указательный",
+    "в": "левый средний",
+    "л": "правый средний",
+}
+OPENED = "Новая клавиша: «ы»."
+
+
+def start_exercise(trainer):
+    start = wait_for("the start window titled for the course", lambda: trainer.window(START_TITLE))
+    named = {node.get_name(): node for node in descendants(start)}
+    check(RUSSIAN in named and "СТАРТ" in named, "no Russian mode button or START in the start window")
+    click(named[RUSSIAN])
+    wait_for("the Russian letters checked", lambda: named[RUSSIAN].get_state_set().contains(State.CHECKED))
+    click(named["СТАРТ"])
+    return wait_for("the exercise window titled for the course's first level", lambda: trainer.window(EXERCISE_TITLE))
+
+
+def key_marker(window):
+    return next((node for node in descendants(window) if node.get_role() == Role.IMAGE
+                 and node.get_name() == MARKER_NAME), None)
+
+
+def type_with_hints(trainer, window):
+    """Each character shown is one of the level's keys, and the marker says its finger."""
+    controls = wait_for("the remaining count at 15", lambda: exercise_started(trainer, window))
+    marker = wait_for("the key marker", lambda: key_marker(window))
+    character = controls[CHARACTER]
+    for remaining in range(EXERCISE_LENGTH, 0, -1):
+        shown = character.get_name()
+        check(shown in FINGERS, f"{shown!r} shown at the course's first level")
+        wait_for(f"the key marker described as {FINGERS[shown]!r} for {shown!r}",
+                 lambda: marker.get_description() == FINGERS[shown])
+        type_text(shown)
+        if remaining > 1:
+            wait_for(f"the remaining count at {remaining - 1} after {shown!r} was typed",
+                     lambda: controls[REMAINING].get_name() == str(remaining - 1))
+
+
+def read_result(trainer, events, activations_before):
+    """The result box, activated so that a screen reader reads it: the mode's result, then the
+    key opened."""
+    box = wait_for("the result box", trainer.alert)
+    wait_for("the result box activated", lambda: events.count("window:activate", Role.ALERT) > activations_before)
+    texts = [node.get_name() for node in descendants(box) if node.get_role() == Role.LABEL]
+    result = next((text for text in texts if text.startswith("Средняя скорость")), None)
+    check(result is not None, f"the result box says {texts!r}")
+    *lines, last = re.split(r"\r\n|\r|\n", result)
+    check(RESULT.fullmatch("\n".join(lines)) is not None and last == OPENED, f"the result box says {result!r}")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    wait_for("the start window back", lambda: trainer.window(START_TITLE))
+
+
+def follow_course(events, trainer, _directory):
+    window = start_exercise(trainer)
+    activations = events.count("window:activate", Role.ALERT)
+    type_with_hints(trainer, window)
+    read_result(trainer, events, activations)
+    print(f"course accessibility: {EXERCISE_LENGTH} keys typed with their fingers read, {OPENED!r} read")
+
+
+if __name__ == "__main__":
+    sys.exit(follow("course accessibility", follow_course))
