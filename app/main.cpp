@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExerciseSourceFor.h"
-#include "FontConfigReader.h"
 #include "FormControls.h"
 #include "LayoutStyle.h"
 #include "Program.h"
@@ -31,7 +30,6 @@ int main(int argc, char* argv[])
     // less than the round trip that a shared-memory image needs on every repaint.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    FontConfigReader fontConfiguration;
     QApplication application(argc, argv);
     QApplication::setStyle(new LayoutStyle);
     QTranslator qtTexts;
@@ -47,8 +45,7 @@ int main(int argc, char* argv[])
 
     // The start window's creation handler runs before the exercise window exists; a box it shows
     // comes before the start window appears.
-    fontConfiguration.wait();
-    windows.build(Form1Layout());
+    windows.buildForShowing(Form1Layout());
     trainer.handle(Form1Controls::Form1, FormEvent::Create);
     windows.buildAfterFirstFrame(Form2Layout());
     windows.showStartWindows();

@@ -8,6 +8,7 @@
 #include "ToQFont.h"
 #include "ProgramTitle.h"
 #include "WidgetFactory.h"
+#include "WindowSystemFlush.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,6 +69,21 @@ QString charactersOf(const QKeyEvent* key)
     }
 }
 
+// An active window's focus goes to its first tab stop. Qt does that when the window becomes active;
+// when that happens before the window's controls are made, it is done here.
+void focusFirstTabStop(QWidget* window)
+{
+    if (!window->isActiveWindow() || window->focusWidget())
+        return;
+    for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() && next->isVisibleTo(window) &&
+            next->isEnabled()) {
+            next->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
 bool isDragStart(const QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
@@ -85,23 +101,66 @@ QtWindows::~QtWindows()
 
 void QtWindows::build(const FormSpec& layout)
 {
+    buildWindow(layout);
+    buildControls(layout.form.form, layout.controls.size());
+}
+
+void QtWindows::buildForShowing(const FormSpec& layout)
+{
+    buildWindow(layout);
+}
+
+void QtWindows::buildWindow(const FormSpec& layout)
+{
     QWidget* window = CreateWindow(layout);
     windows_[layout.form.form] = window;
     add(layout.form, window);
     watch(window, {layout.form, nullptr});
-    for (const ControlSpec& row : layout.controls) {
-        QWidget* parent = row.parent.empty() ? window : as<QWidget>(find({layout.form.form, row.parent}));
-        QObject* object = CreateControl(row, parent);
-        add(row.ref, object);
-        bindSignals(row, object);
-        if (auto* widget = qobject_cast<QWidget*>(object))
-            watch(widget, {row.ref, &row});
+    centreOnScreen(window);
+    unbuilt_[layout.form.form] = layout.controls;
+}
+
+// Controls are made in the layout's order, which is also the order Tab visits them in. Once the
+// last is made, the window gets its font and screen readers their texts.
+void QtWindows::buildControls(FormId form, std::size_t count)
+{
+    std::span<const ControlSpec>& rows = unbuilt_.at(form);
+    for (std::size_t made = 0; made < count; ++made) {
+        // Off the list before it is made, so asking for its parent never makes a control twice.
+        const ControlSpec& row = rows.front();
+        rows = rows.subspan(1);
+        buildControl(row);
     }
+    if (!rows.empty())
+        return;
+    unbuilt_.erase(form);
     // Every control that shows text has a font of its own, so the window's reaches none of them:
     // set last, it is never loaded.
-    window->setFont(ToQFont(layout.font));
-    ApplyAccessibility(layout.form.form, [this](ControlRef control) { return widget(control); });
-    centreOnScreen(window);
+    windows_.at(form)->setFont(ToQFont(LayoutOf(form).font));
+    ApplyAccessibility(form, [this](ControlRef control) { return widget(control); });
+}
+
+void QtWindows::buildControl(const ControlSpec& row)
+{
+    QWidget* parent = row.parent.empty() ? windows_.at(row.ref.form) : widget({row.ref.form, row.parent});
+    QObject* object = CreateControl(row, parent);
+    add(row.ref, object);
+    bindSignals(row, object);
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        watch(widget, {row.ref, &row});
+}
+
+// To the handlers every control of a window has been there since the window was built: asking for
+// one makes it, with those before it.
+void QtWindows::buildUpTo(ControlRef control) const
+{
+    const auto unbuilt = unbuilt_.find(control.form);
+    if (unbuilt == unbuilt_.end())
+        return;
+    const std::span<const ControlSpec> rows = unbuilt->second;
+    const auto row = std::ranges::find(rows, control.name, [](const ControlSpec& r) { return r.ref.name; });
+    if (row != rows.end())
+        const_cast<QtWindows*>(this)->buildControls(control.form, std::size_t(row - rows.begin()) + 1);
 }
 
 void QtWindows::buildAfterFirstFrame(const FormSpec& layout)
@@ -239,6 +298,7 @@ bool QtWindows::routeMouse(ControlRef control, const ControlSpec* row, QEvent* e
 QObject* QtWindows::find(ControlRef control) const
 {
     buildIfPending(control.form);
+    buildUpTo(control);
     const auto found = objects_.find({control.form, std::string(control.name)});
     if (found == objects_.end())
         throw std::logic_error("no control " + std::string(control.name));
@@ -267,6 +327,13 @@ void QtWindows::showForm(FormId form)
     shown->show();
     shown->raise();
     shown->activateWindow();
+    if (const auto unbuilt = unbuilt_.find(form); unbuilt != unbuilt_.end()) {
+        // The window goes to the screen while its remaining controls are made; it paints once the
+        // event loop runs, with all of them.
+        FlushWindowRequests();
+        buildControls(form, unbuilt->second.size());
+        focusFirstTabStop(shown);
+    }
 }
 
 void QtWindows::hideForm(FormId form)

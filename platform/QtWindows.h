@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     void setRoute(Route route) { route_ = std::move(route); }
     // Builds a window and its controls.
     void build(const FormSpec& layout);
+    // Builds a window to be shown at start. Its controls are made as they are first asked for, the
+    // rest as soon as the window has gone to the screen, before it first paints: the first control
+    // that lays out text sets up Qt's font database, which takes longer than the window takes to
+    // appear.
+    void buildForShowing(const FormSpec& layout);
     // Builds a hidden window once the windows built so far have painted their first frame, so it
     // never delays the first picture, or earlier if one of its controls is asked for first.
     void buildAfterFirstFrame(const FormSpec& layout);
@@ -73,6 +79,10 @@ private:
     };
 
     QObject* find(ControlRef control) const;
+    void buildWindow(const FormSpec& layout);
+    void buildControls(FormId form, std::size_t count);
+    void buildControl(const ControlSpec& row);
+    void buildUpTo(ControlRef control) const;
     void buildPending();
     void runAfterFirstFrame();
     void buildIfPending(FormId form) const;
@@ -87,6 +97,8 @@ private:
     std::map<std::pair<FormId, std::string>, QObject*> objects_;
     std::map<QObject*, Watched> watched_;
     std::map<FormId, QWidget*> windows_;
+    // The rows of each window whose controls are still to be made, in the layout's order.
+    std::map<FormId, std::span<const ControlSpec>> unbuilt_;
     std::map<std::pair<FormId, std::string>, KeyboardMarks> keyboardMarks_;
     std::vector<const FormSpec*> pending_;
     std::vector<std::function<void()>> firstFrameTasks_;

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev libxcb1-dev
   # Qt Charts' CMake package looks for Qt OpenGL's, which its Debian package does not bring.
   qt6-charts-dev libqt6opengl6-dev
   # Qt's own dialogs and buttons in Russian (qtbase_ru.qm).

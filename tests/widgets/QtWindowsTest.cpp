@@ -34,6 +34,23 @@ using Form1Controls::Memo1;
 using Form1Controls::RadioButton1;
 using Form1Controls::SpeedButton1;
 
+// Calls `made` whenever a widget gets a new child.
+class ChildWatch : public QObject {
+public:
+    ChildWatch(QWidget* parent, std::function<void()> made) : made_(std::move(made)) { parent->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            made_();
+        return false;
+    }
+
+private:
+    std::function<void()> made_;
+};
+
 class RealWindows : public testing::Test, protected RealProgram {
 protected:
     RealWindows() : RealProgram([] { return 7ull; }) { QApplication::setActiveWindow(windows.window(FormId::Form1)); }
@@ -303,6 +320,42 @@ TEST_F(RealWindows, LabelsTakeTheSizeOfTheirText)
     windows.setText(Label2, QStringLiteral("123,4"));
     EXPECT_EQ(clock->pos(), corner);
     EXPECT_GE(clock->width(), clock->fontMetrics().horizontalAdvance(QStringLiteral("123,4")));
+}
+
+// The start window goes to the screen before the controls that lay out text are made: a control
+// asked for earlier is made then, with those before it, and the rest once the window is shown,
+// in the layout's order and with their accessible texts.
+TEST(StartWindowBuild, MakesItsControlsOnDemandAndTheRestOnceShown)
+{
+    QtWindows windows;
+    windows.buildForShowing(Form1Layout());
+    QWidget* start = windows.window(FormId::Form1);
+    EXPECT_TRUE(start->findChildren<QWidget*>().isEmpty()) << "controls made before they are needed";
+
+    windows.widget(Form1Controls::Animate1);
+    EXPECT_EQ(start->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 4) << "the banner, bevel, START and clip";
+    EXPECT_EQ(start->findChild<QPlainTextEdit*>(), nullptr);
+
+    std::vector<bool> madeWhileShown;
+    ChildWatch watch(start, [&] { madeWhileShown.push_back(start->isVisible()); });
+    windows.showForm(FormId::Form1);
+    EXPECT_EQ(madeWhileShown, std::vector<bool>(2, true)) << "the memo and the group box";
+
+    QList<QWidget*> order;
+    for (QWidget* next = start->nextInFocusChain(); next != start; next = next->nextInFocusChain())
+        order << next;
+    QtWindows built;
+    built.build(Form1Layout());
+    QList<QWidget*> builtOrder;
+    QWidget* builtStart = built.window(FormId::Form1);
+    for (QWidget* next = builtStart->nextInFocusChain(); next != builtStart; next = next->nextInFocusChain())
+        builtOrder << next;
+    ASSERT_EQ(order.size(), builtOrder.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i]->objectName(), builtOrder[i]->objectName()) << "tab stop " << i;
+
+    EXPECT_EQ(windows.widget(Memo1)->accessibleName(), QStringLiteral("Подсказка"));
+    EXPECT_EQ(start->font(), builtStart->font());
 }
 
 // Work put off until the first frame runs once a window has painted, and only once.
