@@ -34,21 +34,32 @@ using Form1Controls::Memo1;
 using Form1Controls::RadioButton1;
 using Form1Controls::SpeedButton1;
 
-// Calls `made` whenever a widget gets a new child.
+// Notes, for each new child of a window, whether the window was shown and had painted by then.
 class ChildWatch : public QObject {
 public:
-    ChildWatch(QWidget* parent, std::function<void()> made) : made_(std::move(made)) { parent->installEventFilter(this); }
+    struct Made {
+        bool shown;
+        bool painted;
+        bool operator==(const Made&) const = default;
+    };
+
+    explicit ChildWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool painted() const { return painted_; }
+    std::vector<Made> made;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() == QEvent::Paint)
+            painted_ = true;
         if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
-            made_();
+            made.push_back({window_->isVisible(), painted_});
         return false;
     }
 
 private:
-    std::function<void()> made_;
+    QWidget* window_;
+    bool painted_ = false;
 };
 
 class RealWindows : public testing::Test, protected RealProgram {
@@ -336,10 +347,12 @@ TEST(StartWindowBuild, MakesItsControlsOnDemandAndTheRestOnceShown)
     EXPECT_EQ(start->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 4) << "the banner, bevel, START and clip";
     EXPECT_EQ(start->findChild<QPlainTextEdit*>(), nullptr);
 
-    std::vector<bool> madeWhileShown;
-    ChildWatch watch(start, [&] { madeWhileShown.push_back(start->isVisible()); });
+    ChildWatch watch(start);
     windows.showForm(FormId::Form1);
-    EXPECT_EQ(madeWhileShown, std::vector<bool>(2, true)) << "the memo and the group box";
+    QApplication::processEvents();
+    EXPECT_EQ(watch.made, std::vector<ChildWatch::Made>(2, {.shown = true, .painted = false}))
+        << "the memo and the group box";
+    EXPECT_TRUE(watch.painted());
 
     QList<QWidget*> order;
     for (QWidget* next = start->nextInFocusChain(); next != start; next = next->nextInFocusChain())
