@@ -8,6 +8,6 @@ build=${1:-build-asan}
 source scripts/sanitizer-env.sh
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja "${sanitized_configuration[@]}" >/dev/null
-cmake --build "$build" -j2
+cmake --build "$build" -j"$(nproc)"
 probe_leak_checks "$build/tests/core_tests"
-ctest --test-dir "$build" --output-on-failure -j2 -LE package
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -LE package
