@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The committed word lists (assets/words) keep the shape their README promises.
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WordsFolder()
+{
+    return QStringLiteral(PALTSEBEG_ASSETS "/words/");
+}
+
+QStringList Lines(const QString& name)
+{
+    QFile file(WordsFolder() + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains('\r')) << name.toStdString();
+    EXPECT_TRUE(bytes.endsWith('\n')) << name.toStdString();
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+struct RankedWord {
+    int rank;
+    QString word;
+};
+
+// The fragments of offensive.txt as one regular expression: a fragment matches anywhere in a
+// word, unless "^" and "$" tie it to the word's ends.
+QRegularExpression OffensiveWord()
+{
+    QStringList fragments;
+    for (const QString& line : Lines(QStringLiteral("offensive.txt"))) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\^?([a-z]+|[а-яё]+)\\$?$")).match(line).hasMatch())
+            << line.toStdString();
+        QString core = line;
+        const bool atStart = core.startsWith(u'^');
+        const bool atEnd = core.endsWith(u'$');
+        core.remove(u'^').remove(u'$');
+        fragments.append((atStart ? QStringLiteral("^") : QString()) + QRegularExpression::escape(core) +
+                         (atEnd ? QStringLiteral("$") : QString()));
+    }
+    EXPECT_FALSE(fragments.isEmpty());
+    return QRegularExpression(fragments.join(u'|'));
+}
+
+struct WordList {
+    const char* file;
+    const char* letters;  // a regular expression for one word
+    qsizetype least;
+};
+
+class WordLists : public testing::TestWithParam<WordList> {};
+
+// Every line is "RANK<TAB>WORD": one lower-case word of the list's alphabet, each word once; the
+// first rank is 1, and a rank either repeats the one before (a tie) or is the line's number.
+TEST_P(WordLists, HoldDistinctRankedWordsOfOneAlphabet)
+{
+    const QRegularExpression line(QStringLiteral("^([1-9][0-9]*)\t(%1)$").arg(QString::fromUtf8(GetParam().letters)));
+    const QStringList lines = Lines(QString::fromLatin1(GetParam().file));
+    ASSERT_GE(lines.size(), GetParam().least);
+    QSet<QString> seen;
+    int previousRank = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto match = line.match(lines[i]);
+        ASSERT_TRUE(match.hasMatch()) << "line " << i + 1 << ": " << lines[i].toStdString();
+        const int rank = match.captured(1).toInt();
+        EXPECT_TRUE(rank == previousRank || rank == i + 1) << "line " << i + 1 << " has rank " << rank;
+        previousRank = rank;
+        EXPECT_FALSE(seen.contains(match.captured(2))) << lines[i].toStdString();
+        seen.insert(match.captured(2));
+    }
+}
+
+TEST_P(WordLists, LeaveOutOffensiveWords)
+{
+    const QRegularExpression offensive = OffensiveWord();
+    for (const QString& line : Lines(QString::fromLatin1(GetParam().file)))
+        EXPECT_FALSE(offensive.match(line.section(u'\t', 1)).hasMatch()) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Committed, WordLists,
+                         testing::Values(WordList{"russian.txt", "[а-яё]+", 20000},
+                                         WordList{"english.txt", "[a-z]+", 5000}),
+                         [](const auto& info) { return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString(); });
+
+// The Russian forms are written with ё where the word has it, and the frequent ones come first.
+TEST(RussianWordList, WritesYoAndPutsCommonFormsFirst)
+{
+    QSet<QString> words;
+    QSet<QString> top;
+    for (const QString& line : Lines(QStringLiteral("russian.txt"))) {
+        const QString word = line.section(u'\t', 1);
+        words.insert(word);
+        if (line.section(u'\t', 0, 0).toInt() <= 200)
+            top.insert(word);
+    }
+    for (const char* word : {"ещё", "её", "всё", "идёт"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
+    for (const char* word : {"еще", "ее", "идет"})
+        EXPECT_FALSE(words.contains(QString::fromUtf8(word))) << word;
+    for (const char* word : {"и", "в", "не", "на", "что", "я", "он", "была", "которые", "людей"})
+        EXPECT_TRUE(top.contains(QString::fromUtf8(word))) << word;
+}
+
+// The fragments' anchors: a fragment may sit anywhere in a word unless tied to an end.
+TEST(OffensiveFragments, TieOnlyTheEndsTheyMark)
+{
+    const QRegularExpression offensiveWord = OffensiveWord();
+    const auto offensive = [&](const char* word) { return offensiveWord.match(QString::fromUtf8(word)).hasMatch(); };
+    for (const char* word : {"распиздяй", "нахуй", "fucking", "ass", "бля"})
+        EXPECT_TRUE(offensive(word)) << word;
+    for (const char* word : {"плохую", "корабля", "хлеба", "колеблется", "командир", "class", "assist"})
+        EXPECT_FALSE(offensive(word)) << word;
+}
+
+}  // namespace
