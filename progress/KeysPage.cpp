@@ -194,6 +194,6 @@ void KeysPage::showFigures(const PeriodData& data)
     mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
     errors_->setVisible(data.anyKeyExercise());
     table_->setVisible(data.anyKeyExercise());
-    map_->setFigures(figures);
-    model_->setFigures(figures);
+    map_->setFigures(figures, data.courses());
+    model_->setFigures(figures, data.courses());
 }
