@@ -84,8 +84,10 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     table_->setAlternatingRowColors(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(KeyTableModel::CommonWrong, QHeaderView::ResizeToContents);
+    // Each column as wide as its contents, the column "Курс" too as it comes and goes with the
+    // courses; the last takes the room left, and where there is none the table scrolls.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
     KeepFiveRows(table_);
     layout->addWidget(table_, 1);
 

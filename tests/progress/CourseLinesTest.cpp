@@ -4,8 +4,11 @@
 #include "TrainerStarter.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,40 @@ TEST(KeysPage, TheCourseColumnSortsFromTheFarthestFromMasteredUp)
     EXPECT_EQ(t.verdicts(), (QStringList{u"«а» (рус.) освоена"_s, u"«л» (рус.) оценка 6"_s, u"«в» (рус.) ошибок 2 из 20"_s,
                                          u"«о» (рус.) нажатий 7 из 10"_s, u"«5» (лат.) "_s}));
 }
+
+class KeyTableOnTheScreen : public testing::TestWithParam<int> {};
+
+// However small the screen leaves the window, and however large the font, each column of the key
+// table, "Курс" among them, is as wide as its header and its widest cell. tests/CMakeLists.txt runs
+// this on the screens of the window's size tests.
+TEST_P(KeyTableOnTheScreen, ShowsEveryColumnWhole)
+{
+    QFont font = QApplication::font();
+    const QFont saved = font;
+    if (GetParam() > 0)
+        font.setPointSize(GetParam());
+    QApplication::setFont(font);
+    {
+        OpenKeysWindow t;
+        t.window->show();
+        t.find<QTabWidget>("tabs")->setCurrentIndex(1);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        // QTableView hides the cells' size hint that every item view tells.
+        QAbstractItemView* view = t.find<QTableView>("keyTable");
+        QHeaderView* header = t.find<QTableView>("keyTable")->horizontalHeader();
+        for (int column = 0; column < KeyTableModel::ColumnCount; ++column) {
+            SCOPED_TRACE(t.table()->headerData(column, Qt::Horizontal).toString().toStdString());
+            EXPECT_GE(header->sectionSize(column), std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)));
+        }
+    }
+    QApplication::setFont(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(FontSizes, KeyTableOnTheScreen, testing::Values(0, 14),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("SystemFont") : std::to_string(info.param) + "pt";
+                         });
 
 // The line is read again when the key log changes, and only then: the period and the mode chosen
 // leave it as it is.
