@@ -60,6 +60,21 @@ std::vector<KeyMastery> Course::notMastered() const
     return keys;
 }
 
+const KeyMastery* Course::openKey(KeyHalf half) const
+{
+    const auto found = std::ranges::find(open_, half, [](const KeyMastery& key) { return key.figure.half; });
+    return found == open_.end() ? nullptr : &*found;
+}
+
+const KeyMastery* Course::FindOpenKey(const std::vector<Course>& courses, KeyHalf half)
+{
+    for (const Course& course : courses) {
+        if (const KeyMastery* key = course.openKey(half))
+            return key;
+    }
+    return nullptr;
+}
+
 std::vector<KeyHalf> Course::focusKeys() const
 {
     return CourseDrawing::PickFocusKeys(open_);

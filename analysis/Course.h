@@ -53,6 +53,10 @@ public:
     std::optional<KeyHalf> nextKey() const;
     // The open keys not mastered, in the course's order, each with what keeps it from being so.
     std::vector<KeyMastery> notMastered() const;
+    // The key's mastery where it is open; null for a key not open.
+    const KeyMastery* openKey(KeyHalf half) const;
+    // The key's mastery in whichever of the courses has it open; null where none does.
+    static const KeyMastery* FindOpenKey(const std::vector<Course>& courses, KeyHalf half);
     // The keys an exercise is drawn around: see CourseDrawing::PickFocusKeys.
     std::vector<KeyHalf> focusKeys() const;
 

@@ -2,6 +2,7 @@
 #include "CourseTexts.h"
 
 #include "CourseOrder.h"
+#include "KeyTexts.h"
 #include "PracticeRules.h"
 
 #include <QStringList>
@@ -11,6 +12,14 @@ namespace {
 QString Quoted(KeyHalf half)
 {
     return QuotedNames(std::span(&half, 1));
+}
+
+// The presses a key's verdict is judged over.
+QString Judged()
+{
+    return QStringLiteral("по последним %1 нажатиям за %2 дней, в любом режиме")
+        .arg(MasteryRules::WindowPresses)
+        .arg(PracticeRules::PeriodDays);
 }
 
 }  // namespace
@@ -48,6 +57,35 @@ QString CourseTexts::Explained()
                           "не больше %4, а оценка по ним не ниже %5. Выбранные период и режим на курс не влияют.")
         .arg(PracticeRules::PeriodDays)
         .arg(WindowPresses)
+        .arg(LeastPresses)
+        .arg(MostWrong)
+        .arg(LeastGrade);
+}
+
+QString CourseTexts::Verdict(const KeyMastery& key)
+{
+    return key.mastered() ? QStringLiteral("освоена") : ShortfallText(key);
+}
+
+QString CourseTexts::VerdictTold(const KeyMastery& key)
+{
+    const QString window = QStringLiteral(" (последние %1)").arg(KeyTexts::Presses(MasteryRules::WindowPresses));
+    if (key.mastered())
+        return QStringLiteral("в курсе освоена") + window;
+    return QStringLiteral("в курсе не освоена: ") + ShortfallText(key) + window;
+}
+
+QString CourseTexts::GradeBesideCourse()
+{
+    return KeyTexts::GradeColumn() + QStringLiteral(". Освоена ли клавиша в курсе, показывает столбец «Курс»: ") + Judged();
+}
+
+QString CourseTexts::CourseColumn()
+{
+    using namespace MasteryRules;
+    return QStringLiteral("Освоена ли клавиша в курсе: %1 (нужно не меньше %2 нажатий, ошибок не больше %3, оценка по "
+                          "ним не ниже %4). Оценка в столбце «Оценка» — за выбранный период")
+        .arg(Judged())
         .arg(LeastPresses)
         .arg(MostWrong)
         .arg(LeastGrade);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The "Клавиши" page's lines of a layout's course.
+// The "Клавиши" page's lines of a layout's course, and its verdict on each open key.
 namespace CourseTexts {
 
 // "Курс, русские буквы: 14 из 33, следующая «и».", or "Курс, русские буквы: пройден.".
@@ -15,5 +15,15 @@ QString Level(const Course& course);
 QString NotMastered(const Course& course);
 // What the lines tell and what they are judged over, for their tooltip.
 QString Explained();
+// An open key's cell in the key table: "освоена", or the first condition it fails as NotMastered
+// gives it, "нажатий 7 из 10".
+QString Verdict(const KeyMastery& key);
+// An open key's verdict as its tooltip ends: "в курсе освоена (последние 20 нажатий)", "в курсе не
+// освоена: ошибок 2 из 20 (последние 20 нажатий)".
+QString VerdictTold(const KeyMastery& key);
+// The tooltips of the key table's columns "Оценка", where the column "Курс" stands beside it, and
+// "Курс": the grade is the period's, the verdict the course's presses'.
+QString GradeBesideCourse();
+QString CourseColumn();
 
 }  // namespace CourseTexts

@@ -53,10 +53,10 @@ KeyHalfButton::KeyHalfButton(KeyHalf half, qreal scale, QWidget* parent)
     setFigure(nullptr);
 }
 
-void KeyHalfButton::setFigure(const KeyFigure* figure)
+void KeyHalfButton::setFigure(const KeyFigure* figure, const KeyMastery* course)
 {
     grade_ = figure ? figure->grade : std::nullopt;
-    const QString description = KeyTexts::Describe(half_, figure);
+    const QString description = KeyTexts::Describe(half_, figure, course);
     setToolTip(description);
     setAccessibleDescription(description);
     update();

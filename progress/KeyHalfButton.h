@@ -3,6 +3,7 @@
 
 #include "KeyFigures.h"
 #include "KeyHalfFace.h"
+#include "KeyMastery.h"
 
 #include <QAbstractButton>
 
@@ -21,7 +22,8 @@ public:
 
     KeyHalf half() const { return half_; }
     const KeyHalfFace& face() const { return face_; }
-    void setFigure(const KeyFigure* figure);
+    // The course's verdict, where a course has the key open, joins its figures in the tooltip.
+    void setFigure(const KeyFigure* figure, const KeyMastery* course = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

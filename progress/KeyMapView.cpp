@@ -33,10 +33,10 @@ KeyMapView::KeyMapView(QWidget* parent) : QWidget(parent)
     }
 }
 
-void KeyMapView::setFigures(const KeyFigures& figures)
+void KeyMapView::setFigures(const KeyFigures& figures, const std::vector<Course>& courses)
 {
     for (KeyHalfButton* button : halves_)
-        button->setFigure(figures.find(button->half()));
+        button->setFigure(figures.find(button->half()), Course::FindOpenKey(courses, button->half()));
 }
 
 // A sixth choice is refused: the button goes back unchecked.

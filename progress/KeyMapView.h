@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Course.h"
 #include "KeyFigures.h"
 
 #include <QList>
@@ -17,7 +18,8 @@ class KeyMapView : public QWidget {
 public:
     explicit KeyMapView(QWidget* parent = nullptr);
 
-    void setFigures(const KeyFigures& figures);
+    // The courses begun tell their open keys' verdicts in the halves' tooltips.
+    void setFigures(const KeyFigures& figures, const std::vector<Course>& courses = {});
     // The halves chosen, in the order they were chosen.
     const QList<KeyHalf>& chosen() const { return chosen_; }
     QList<KeyHalfButton*> halves() const { return halves_; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyTexts.h"
 
+#include "CourseTexts.h"
+
 #include <QStringList>
 
 QString KeyTexts::Presses(int count)
@@ -15,17 +17,25 @@ QString KeyTexts::Presses(int count)
     return QString::number(count) + QLatin1Char(' ') + word;
 }
 
-QString KeyTexts::Describe(KeyHalf half, const KeyFigure* figure)
+QString KeyTexts::Describe(KeyHalf half, const KeyFigure* figure, const KeyMastery* course)
 {
-    const QString name = half.label() + QStringLiteral(": ");
+    QString text = half.label() + QStringLiteral(": ");
     if (!figure || !figure->grade)
-        return name + QStringLiteral("мало данных");
-    return name
-        + QStringLiteral("%1, медиана %2 мс, ошибок %3 %, оценка %4")
-              .arg(Presses(figure->presses))
-              .arg(figure->medianMilliseconds())
-              .arg(figure->errorPercent())
-              .arg(*figure->grade);
+        text += QStringLiteral("мало данных");
+    else
+        text += QStringLiteral("%1, медиана %2 мс, ошибок %3 %, оценка %4")
+                    .arg(Presses(figure->presses))
+                    .arg(figure->medianMilliseconds())
+                    .arg(figure->errorPercent())
+                    .arg(*figure->grade);
+    if (!course)
+        return text;
+    return text + QStringLiteral(" за период; ") + CourseTexts::VerdictTold(*course);
+}
+
+QString KeyTexts::GradeColumn()
+{
+    return QStringLiteral("Оценка за выбранный период");
 }
 
 QString KeyTexts::WeakKeys(const KeyFigures& figures)

@@ -84,8 +84,10 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     table_->setAlternatingRowColors(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(KeyTableModel::CommonWrong, QHeaderView::ResizeToContents);
+    // Each column as wide as its contents, the column "Курс" too as it comes and goes with the
+    // courses; the last takes the room left, and where there is none the table scrolls.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
     KeepFiveRows(table_);
     layout->addWidget(table_, 1);
 
@@ -194,6 +196,6 @@ void KeysPage::showFigures(const PeriodData& data)
     mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
     errors_->setVisible(data.anyKeyExercise());
     table_->setVisible(data.anyKeyExercise());
-    map_->setFigures(figures);
-    model_->setFigures(figures);
+    map_->setFigures(figures, data.courses());
+    model_->setFigures(figures, data.courses());
 }

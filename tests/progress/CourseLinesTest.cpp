@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeyTableModel.h"
 #include "KeysWindow.h"
 #include "TrainerStarter.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -114,14 +118,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
 
 // Under limits up to 1.0 s for grade 6 and 0.9 s for 7: «а» is mastered; «о» is too slow too, but
-// has too few presses first; «в» too, but has too many errors first; «л» is only too slow.
+// has too few presses first; «в» too, but has too many errors first; «л» is only too slow. And «5»,
+// which no course opens.
+struct OpenKeysWindow : CourseWindow {
+    OpenKeysWindow()
+    {
+        append(Typing(Layout::Russian, 4,
+                      Joined({Times(10, {u'а', u'а', 300}), Times(7, {u'о', u'о', 950}), Times(18, {u'в', u'в', 950}),
+                              Times(2, {u'в', u'ы', 950}), Times(10, {u'л', u'л', 950})})));
+        open();
+    }
+    QAbstractItemModel* table() const { return find<QTableView>("keyTable")->model(); }
+    // Each row's key and its cell in the column "Курс", in the order shown.
+    QStringList verdicts() const
+    {
+        QStringList rows;
+        for (int row = 0; row < keyRows(); ++row)
+            rows.append(keyCell(row, KeyTableModel::Key) + u' ' + keyCell(row, KeyTableModel::CourseVerdict));
+        return rows;
+    }
+};
+
 TEST(KeysPage, NamesTheOpenKeysNotMasteredEachWithTheFirstReason)
 {
-    CourseWindow t;
-    t.append(Typing(Layout::Russian, 4,
-                    Joined({Times(10, {u'а', u'а', 300}), Times(7, {u'о', u'о', 950}), Times(18, {u'в', u'в', 950}),
-                            Times(2, {u'в', u'ы', 950}), Times(10, {u'л', u'л', 950})})));
-    t.open();
+    OpenKeysWindow t;
     EXPECT_EQ(t.line("courseRussian"), u"Курс, русские буквы: 4 из 33, следующая «ы»."_s);
     EXPECT_EQ(t.line("notMasteredRussian"), u"Ещё не освоены: «о» (нажатий 7 из 10), «в» (ошибок 2 из 20), «л» (оценка 6)."_s);
     EXPECT_EQ(t.line("notMasteredLatin"), u"hidden"_s);
@@ -137,6 +157,82 @@ TEST(KeysPage, NamesTheOpenKeysNotMasteredEachWithTheFirstReason)
                   u"оценка по ним не ниже 7. Выбранные период и режим на курс не влияют."_s);
     }
 }
+
+TEST(KeysPage, TheKeyTableTellsEachOpenKeysVerdictAsTheLineDoes)
+{
+    OpenKeysWindow t;
+    QAbstractItemModel* table = t.table();
+    ASSERT_EQ(table->columnCount(), KeyTableModel::ColumnCount);
+    EXPECT_EQ(table->headerData(KeyTableModel::CourseVerdict, Qt::Horizontal).toString(), u"Курс"_s);
+    QStringList verdicts = t.verdicts();
+    verdicts.sort();
+    EXPECT_EQ(verdicts, (QStringList{u"«5» (лат.) "_s, u"«а» (рус.) освоена"_s, u"«в» (рус.) ошибок 2 из 20"_s,
+                                     u"«л» (рус.) оценка 6"_s, u"«о» (рус.) нажатий 7 из 10"_s}));
+
+    EXPECT_EQ(table->headerData(KeyTableModel::Grade, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              u"Оценка за выбранный период. Освоена ли клавиша в курсе, показывает столбец «Курс»: по последним 20 "
+              u"нажатиям за 30 дней, в любом режиме"_s);
+    EXPECT_EQ(table->headerData(KeyTableModel::CourseVerdict, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              u"Освоена ли клавиша в курсе: по последним 20 нажатиям за 30 дней, в любом режиме (нужно не меньше 10 "
+              u"нажатий, ошибок не больше 1, оценка по ним не ниже 7). Оценка в столбце «Оценка» — за выбранный период"_s);
+
+    // The map's halves and the table's rows say the same.
+    EXPECT_EQ(t.half(u'а')->toolTip(), u"«а» (рус.): 10 нажатий, медиана 300 мс, ошибок 0 %, оценка 10 за период; в "
+                                       u"курсе освоена (последние 20 нажатий)"_s);
+    EXPECT_EQ(t.half(u'о')->toolTip(), u"«о» (рус.): 7 нажатий, медиана 950 мс, ошибок 0 %, оценка 6 за период; в "
+                                       u"курсе не освоена: нажатий 7 из 10 (последние 20 нажатий)"_s);
+    EXPECT_EQ(t.half(u'ы')->toolTip(), u"«ы» (рус.): мало данных"_s) << "not open yet";
+    for (int row = 0; row < t.keyRows(); ++row) {
+        const QModelIndex cell = table->index(row, KeyTableModel::CourseVerdict);
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), t.half(t.keyCell(row, KeyTableModel::Key)[1].unicode())->toolTip());
+    }
+}
+
+TEST(KeysPage, TheCourseColumnSortsFromTheFarthestFromMasteredUp)
+{
+    OpenKeysWindow t;
+    auto* view = t.find<QTableView>("keyTable");
+    view->sortByColumn(KeyTableModel::CourseVerdict, Qt::AscendingOrder);
+    EXPECT_EQ(t.verdicts(), (QStringList{u"«5» (лат.) "_s, u"«о» (рус.) нажатий 7 из 10"_s, u"«в» (рус.) ошибок 2 из 20"_s,
+                                         u"«л» (рус.) оценка 6"_s, u"«а» (рус.) освоена"_s}));
+    view->sortByColumn(KeyTableModel::CourseVerdict, Qt::DescendingOrder);
+    EXPECT_EQ(t.verdicts(), (QStringList{u"«а» (рус.) освоена"_s, u"«л» (рус.) оценка 6"_s, u"«в» (рус.) ошибок 2 из 20"_s,
+                                         u"«о» (рус.) нажатий 7 из 10"_s, u"«5» (лат.) "_s}));
+}
+
+class KeyTableOnTheScreen : public testing::TestWithParam<int> {};
+
+// However small the screen leaves the window, and however large the font, each column of the key
+// table, "Курс" among them, is as wide as its header and its widest cell. tests/CMakeLists.txt runs
+// this on the screens of the window's size tests.
+TEST_P(KeyTableOnTheScreen, ShowsEveryColumnWhole)
+{
+    QFont font = QApplication::font();
+    const QFont saved = font;
+    if (GetParam() > 0)
+        font.setPointSize(GetParam());
+    QApplication::setFont(font);
+    {
+        OpenKeysWindow t;
+        t.window->show();
+        t.find<QTabWidget>("tabs")->setCurrentIndex(1);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        // QTableView hides the cells' size hint that every item view tells.
+        QAbstractItemView* view = t.find<QTableView>("keyTable");
+        QHeaderView* header = t.find<QTableView>("keyTable")->horizontalHeader();
+        for (int column = 0; column < KeyTableModel::ColumnCount; ++column) {
+            SCOPED_TRACE(t.table()->headerData(column, Qt::Horizontal).toString().toStdString());
+            EXPECT_GE(header->sectionSize(column), std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)));
+        }
+    }
+    QApplication::setFont(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(FontSizes, KeyTableOnTheScreen, testing::Values(0, 14),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("SystemFont") : std::to_string(info.param) + "pt";
+                         });
 
 // The line is read again when the key log changes, and only then: the period and the mode chosen
 // leave it as it is.

@@ -2,6 +2,7 @@
 #include "KeyHalfButton.h"
 #include "KeyLogLine.h"
 #include "KeyMapView.h"
+#include "KeyTableModel.h"
 #include "KeysWindow.h"
 #include "TrainerStarter.h"
 #include "ProgressCharts.h"
@@ -58,6 +59,11 @@ TEST(KeysPage, ShowsTheFiguresOfAPreparedLog)
     EXPECT_EQ(t.keyCell(1, 0), u"«q» (лат.)"_s);
     EXPECT_EQ(t.keyCell(2, 0), u"«э» (рус.)"_s) << "ungraded last";
     EXPECT_EQ(t.keyCell(2, 5), u"—"_s);
+    // Without a course, no column "Курс", and the grade told as the period's.
+    QAbstractItemModel* keys = t.find<QTableView>("keyTable")->model();
+    EXPECT_EQ(keys->columnCount(), KeyTableModel::CourseVerdict);
+    EXPECT_EQ(keys->headerData(KeyTableModel::Grade, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              u"Оценка за выбранный период"_s);
 
     EXPECT_EQ(t.half(u'ж')->toolTip(), u"«ж» (рус.): 5 нажатий, медиана 700 мс, ошибок 20 %, оценка 6"_s);
     EXPECT_EQ(t.half(u'ж')->accessibleDescription(), t.half(u'ж')->toolTip());
