@@ -45,6 +45,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     weakKeys_ = Line(QStringLiteral("weakKeys"));
     errors_ = Line(QStringLiteral("keyErrors"));
     unread_ = Line(QStringLiteral("unreadKeyLines"));
+    unwritable_ = Line(QStringLiteral("keyLogUnwritable"));
     lastPractice_ = Line(QStringLiteral("lastPractice"));
     QFont bold = weakKeys_->font();
     bold.setBold(true);
@@ -52,6 +53,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(weakKeys_);
     layout->addWidget(errors_);
     layout->addWidget(unread_);
+    layout->addWidget(unwritable_);
     buildCourses(layout);
     layout->addWidget(buildPractice());
 
@@ -190,8 +192,13 @@ void KeysPage::showFigures(const PeriodData& data)
         lastPractice_->setText(QStringLiteral("Последняя тренировка слабых клавиш: %1 (%2)")
                                    .arg(QuotedNames(last->focus), RussianFormat::Date(last->day)));
     }
+    const std::optional<AppendBlock>& blocked = data.keyLogBlocked();
+    unwritable_->setText(blocked ? KeyTexts::Unwritable(*blocked) : QString());
+    unwritable_->setVisible(blocked.has_value());
     showCourses(data.courses());
     mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
+    // No map is promised that no exercise could bring.
+    mapOrNone_->setVisible(data.anyKeyExercise() || !blocked);
     errors_->setVisible(data.anyKeyExercise());
     table_->setVisible(data.anyKeyExercise());
     map_->setFigures(figures);

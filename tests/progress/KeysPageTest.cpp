@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyHalfButton.h"
+#include "KeyLogBlocked.h"
 #include "KeyLogLine.h"
 #include "KeyMapView.h"
 #include "KeysWindow.h"
@@ -74,6 +75,53 @@ TEST(KeysPage, WithoutAKeyLogSaysWhereTheMapWillBe)
     EXPECT_EQ(t.label("noKeys"), u"Здесь появится карта клавиш после следующего упражнения."_s);
     EXPECT_EQ(t.label("weakKeys"), u"Слабые клавиши: — (нужно не меньше 5 нажатий на клавишу)"_s);
     EXPECT_EQ(t.label("unreadKeyLines"), u"Не прочитано строк журнала клавиш: 1"_s);
+    EXPECT_FALSE(t.shown("keyLogUnwritable"));
+}
+
+struct UnwritableCase {
+    KeyLogBlockage blockage;
+    const char16_t* sentence;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out)
+{
+    *out << QString::fromUtf16(c.sentence).toStdString();
+}
+
+class UnwritableKeyLog : public testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableKeyLog, SaysWhyInsteadOfPromisingAMap)
+{
+    KeysWindow t;
+    const KeyLogBlocked blocked(t.log.directory.path(), GetParam().blockage);
+    if (!blocked.holds())
+        GTEST_SKIP() << "this user writes past file permissions";
+    t.open();
+    EXPECT_TRUE(t.shown("keyLogUnwritable"));
+    EXPECT_EQ(t.label("keyLogUnwritable"), QString::fromUtf16(GetParam().sentence));
+    EXPECT_FALSE(t.shown("mapOrNone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnwritableKeyLog,
+    testing::Values(UnwritableCase{KeyLogBlockage::Folder, u"Журнал клавиш Klavishi.jsonl нельзя записать: это папка."},
+                    UnwritableCase{KeyLogBlockage::ReadOnlyFile,
+                                   u"Журнал клавиш Klavishi.jsonl нельзя записать: файл только для чтения."},
+                    UnwritableCase{KeyLogBlockage::ReadOnlyFolder,
+                                   u"Журнал клавиш Klavishi.jsonl нельзя записать: нет прав на запись в папку."}));
+
+// The exercises it holds still show; that no more will come is said beside them.
+TEST(KeysPage, AReadOnlyKeyLogKeepsItsMapAndSaysWhy)
+{
+    KeysWindow t;
+    t.append(Exercise(Now.addDays(-1), {}));
+    const KeyLogBlocked blocked(t.log.directory.path(), KeyLogBlockage::ReadOnlyFile);
+    if (!blocked.holds())
+        GTEST_SKIP() << "this user writes past file permissions";
+    t.open();
+    EXPECT_TRUE(t.shown("keyLogUnwritable"));
+    EXPECT_TRUE(t.shown("mapOrNone"));
+    EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentIndex(), 0);
 }
 
 TEST(KeysPage, FollowsTheLogAsItGrowsIsDamagedOrReplaced)
