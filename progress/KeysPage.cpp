@@ -27,6 +27,8 @@ namespace {
 
 enum MapPage { Map, NoExercise };
 
+const QString MapPromised = QStringLiteral("Здесь появится карта клавиш после следующего упражнения.");
+
 QLabel* Line(const QString& name)
 {
     auto* label = new QLabel;
@@ -59,10 +61,10 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
 
     map_ = new KeyMapView;
     map_->setObjectName(QStringLiteral("keyMap"));
-    auto* none = new QLabel(QStringLiteral("Здесь появится карта клавиш после следующего упражнения."));
-    none->setObjectName(QStringLiteral("noKeys"));
-    none->setAlignment(Qt::AlignCenter);
-    none->setWordWrap(true);
+    none_ = new QLabel(MapPromised);
+    none_->setObjectName(QStringLiteral("noKeys"));
+    none_->setAlignment(Qt::AlignCenter);
+    none_->setWordWrap(true);
     mapOrNone_ = new QStackedWidget;
     mapOrNone_->setObjectName(QStringLiteral("mapOrNone"));
     auto* centred = new QWidget;
@@ -70,7 +72,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     centring->setContentsMargins(0, 0, 0, 0);
     centring->addWidget(map_, 0, Qt::AlignCenter);
     mapOrNone_->insertWidget(Map, centred);
-    mapOrNone_->insertWidget(NoExercise, none);
+    mapOrNone_->insertWidget(NoExercise, none_);
     mapOrNone_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(mapOrNone_);
 
@@ -192,13 +194,14 @@ void KeysPage::showFigures(const PeriodData& data)
         lastPractice_->setText(QStringLiteral("Последняя тренировка слабых клавиш: %1 (%2)")
                                    .arg(QuotedNames(last->focus), RussianFormat::Date(last->day)));
     }
-    const std::optional<AppendBlock>& blocked = data.keyLogBlocked();
-    unwritable_->setText(blocked ? KeyTexts::Unwritable(*blocked) : QString());
-    unwritable_->setVisible(blocked.has_value());
     showCourses(data.courses());
     mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
-    // No map is promised that no exercise could bring.
-    mapOrNone_->setVisible(data.anyKeyExercise() || !blocked);
+    // Where the map is yet to come, the reason no exercise can bring it stands in its place.
+    const std::optional<AppendBlock>& blocked = data.keyLogBlocked();
+    const QString unwritable = blocked ? KeyTexts::Unwritable(*blocked) : QString();
+    none_->setText(blocked ? unwritable : MapPromised);
+    unwritable_->setText(unwritable);
+    unwritable_->setVisible(blocked && data.anyKeyExercise());
     errors_->setVisible(data.anyKeyExercise());
     table_->setVisible(data.anyKeyExercise());
     map_->setFigures(figures);

@@ -54,6 +54,8 @@ private:
     QPushButton* practice_;
     QPushButton* course_;
     QStackedWidget* mapOrNone_;
+    // The map promised, or why no exercise can bring it.
+    QLabel* none_;
     KeyMapView* map_;
     KeyTableModel* model_;
     QTableView* table_;

@@ -97,9 +97,9 @@ TEST_P(UnwritableKeyLog, SaysWhyInsteadOfPromisingAMap)
     if (!blocked.holds())
         GTEST_SKIP() << "this user writes past file permissions";
     t.open();
-    EXPECT_TRUE(t.shown("keyLogUnwritable"));
-    EXPECT_EQ(t.label("keyLogUnwritable"), QString::fromUtf16(GetParam().sentence));
-    EXPECT_FALSE(t.shown("mapOrNone"));
+    EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentWidget()->objectName(), u"noKeys"_s);
+    EXPECT_EQ(t.label("noKeys"), QString::fromUtf16(GetParam().sentence));
+    EXPECT_FALSE(t.shown("keyLogUnwritable")) << "said once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,6 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    u"Журнал клавиш Klavishi.jsonl нельзя записать: файл только для чтения."},
                     UnwritableCase{KeyLogBlockage::ReadOnlyFolder,
                                    u"Журнал клавиш Klavishi.jsonl нельзя записать: нет прав на запись в папку."}));
+
+TEST(KeysPage, SaysNoMoreOnceTheLogTakesLinesAgain)
+{
+    KeysWindow t;
+    {
+        const KeyLogBlocked blocked(t.log.directory.path(), KeyLogBlockage::ReadOnlyFolder);
+        if (!blocked.holds())
+            GTEST_SKIP() << "this user writes past file permissions";
+        t.open();
+        ASSERT_NE(t.label("noKeys"), u"Здесь появится карта клавиш после следующего упражнения."_s);
+    }
+    t.append(Exercise(Now.addDays(-1), {}));
+    t.update();
+    EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentIndex(), 0);
+    EXPECT_FALSE(t.shown("keyLogUnwritable"));
+}
 
 // The exercises it holds still show; that no more will come is said beside them.
 TEST(KeysPage, AReadOnlyKeyLogKeepsItsMapAndSaysWhy)
@@ -120,7 +136,7 @@ TEST(KeysPage, AReadOnlyKeyLogKeepsItsMapAndSaysWhy)
         GTEST_SKIP() << "this user writes past file permissions";
     t.open();
     EXPECT_TRUE(t.shown("keyLogUnwritable"));
-    EXPECT_TRUE(t.shown("mapOrNone"));
+    EXPECT_EQ(t.label("keyLogUnwritable"), u"Журнал клавиш Klavishi.jsonl нельзя записать: файл только для чтения."_s);
     EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentIndex(), 0);
 }
 
