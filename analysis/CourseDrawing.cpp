@@ -4,6 +4,7 @@
 #include "WeakKeyDrawing.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace CourseDrawing {
@@ -42,16 +43,44 @@ std::vector<KeyHalf> PickFocusKeys(std::span<const KeyMastery> open)
     return focus;
 }
 
-std::array<QChar, ExerciseLength> Draw(std::span<const KeyHalf> open, std::span<const KeyHalf> focus,
-                                       ExerciseRandom& random)
+namespace {
+
+using Characters = std::array<QChar, ExerciseLength>;
+
+// Whether c may stand at position i after the characters drawn before it.
+bool Fits(const Characters& exercise, int i, QChar c)
+{
+    const auto before = std::span(exercise).first(i);
+    const bool thirdInARow = i >= MostInARow && std::ranges::all_of(before.last(MostInARow), [c](QChar b) { return b == c; });
+    return !thirdInARow && std::ranges::count(before, c) < MostRepeats;
+}
+
+// One try: none where a position finds no character of its keys that fits.
+std::optional<Characters> TryDraw(std::u16string_view all, std::u16string_view around, ExerciseRandom& random)
+{
+    const std::array<bool, ExerciseLength> focusAt = WeakKeyDrawing::PickFocusPositions(random);
+    Characters exercise{};
+    for (int i = 0; i < ExerciseLength; ++i) {
+        std::u16string fitting;
+        std::ranges::copy_if(focusAt[i] ? around : all, std::back_inserter(fitting),
+                             [&](char16_t c) { return Fits(exercise, i, QChar(c)); });
+        if (fitting.empty())
+            return std::nullopt;
+        exercise[i] = DrawFrom(fitting, random);
+    }
+    return exercise;
+}
+
+}  // namespace
+
+Characters Draw(std::span<const KeyHalf> open, std::span<const KeyHalf> focus, ExerciseRandom& random)
 {
     const std::u16string all = LowerCase(open);
     const std::u16string around = LowerCase(focus);
-    const std::array<bool, ExerciseLength> focusAt = WeakKeyDrawing::PickFocusPositions(random);
-    std::array<QChar, ExerciseLength> exercise{};
-    for (int i = 0; i < ExerciseLength; ++i)
-        exercise[i] = DrawFrom(focusAt[i] ? around : all, random);
-    return exercise;
+    for (;;) {
+        if (const std::optional<Characters> exercise = TryDraw(all, around, random))
+            return *exercise;
+    }
 }
 
 }  // namespace CourseDrawing

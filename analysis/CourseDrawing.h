@@ -24,9 +24,16 @@ inline constexpr std::size_t MoreFocusKeys = 2;
 // since it needs presses before anything else.
 std::vector<KeyHalf> PickFocusKeys(std::span<const KeyMastery> open);
 
+// No character of an exercise stands more than this many times in a row...
+inline constexpr int MostInARow = 2;
+// ...nor more than this many times in all: the four keys open at the start fill fifteen places.
+inline constexpr int MostRepeats = 6;
+
 // Fifteen lower-case characters of the open keys: WeakKeyDrawing::FocusPositions positions, at
-// random, draw uniformly from the focus keys' characters, the others from all open keys'. No
-// character is capped: at the start four keys could not fill fifteen places three times each.
+// random, draw uniformly from the focus keys' characters, the others from all open keys'; each
+// position draws from those of its characters that keep within MostInARow and MostRepeats, and
+// where none does the exercise is drawn again from its start. The focus keys are open keys; at
+// least CourseOrder::FirstOpen keys are open, so an exercise within the limits always exists.
 std::array<QChar, ExerciseLength> Draw(std::span<const KeyHalf> open, std::span<const KeyHalf> focus,
                                        ExerciseRandom& random);
 

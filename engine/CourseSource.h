@@ -22,6 +22,7 @@ public:
     DrawnExercise draw(const SourceContext& context) override;
     // The level, the focus keys and what the exercise opened.
     void describe(KeyLogRecord& line, const SourceContext& context) const override;
+    bool goesOnFromKeyLog() const override { return true; }
     // "Новая клавиша: «ы»." where the exercise opened a key, "Курс пройден." where it passed the course.
     std::optional<QString> resultLine(const KeyLogRecord& line) const override;
 

@@ -46,6 +46,9 @@ public:
     // The exercise drawn last is typed to its end: the source writes its own members into the
     // exercise's key-log line, which holds the mode and the presses.
     virtual void describe(KeyLogRecord& /*line*/, const SourceContext& /*context*/) const {}
+    // Whether the source's next exercises go on from the key log's lines, so that an exercise whose
+    // line cannot be written there is not counted.
+    virtual bool goesOnFromKeyLog() const { return false; }
     // A last line for the result message of the exercise just described; none adds nothing.
     virtual std::optional<QString> resultLine(const KeyLogRecord& /*line*/) const { return std::nullopt; }
 };

@@ -149,10 +149,19 @@ bool TrainerCore::press(QChar typed)
     return state_.Exercise.press(typed, seams_.steadyMilliseconds());
 }
 
+// A key opened by a line the key log cannot take is not open at the next START, so where the line
+// cannot be written that is all the message says of the source's exercise.
+std::optional<QString> TrainerCore::resultLine(const KeyLogRecord& line) const
+{
+    if (source_->goesOnFromKeyLog() && KeyLog(keyLogPath()).blocked())
+        return QStringLiteral("Журнал клавиш не записан: упражнение не учтено в курсе.");
+    return source_->resultLine(line);
+}
+
 QString TrainerCore::resultMessage(ExerciseMode mode, const KeyLogRecord& line) const
 {
     const QString message = ModeMessage(mode, averageText(), state_.Exercise.errors(), state_.Grade);
-    const std::optional<QString> last = source_->resultLine(line);
+    const std::optional<QString> last = resultLine(line);
     return last ? message + u'\r' + *last : message;
 }
 

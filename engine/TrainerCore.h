@@ -50,6 +50,7 @@ private:
     SourceContext context(ExerciseMode mode);
     // The finished exercise's key-log line, undated.
     KeyLogRecord keyLogLine(ExerciseMode mode);
+    std::optional<QString> resultLine(const KeyLogRecord& line) const;
     QString resultMessage(ExerciseMode mode, const KeyLogRecord& line) const;
     void appendResultsRecord(const QDateTime& when);
     void appendKeyLogLine(KeyLogRecord line, const QDateTime& when) const;

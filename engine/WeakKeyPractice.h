@@ -20,6 +20,7 @@ public:
     // are none. The key log is read only when no chosen key belongs to the mode's sets.
     DrawnExercise draw(const SourceContext& context) override;
     void describe(KeyLogRecord& line, const SourceContext& context) const override;
+    bool goesOnFromKeyLog() const override { return true; }
 
 private:
     std::vector<KeyHalf> chosen_;

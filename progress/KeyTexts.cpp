@@ -2,6 +2,7 @@
 #include "KeyTexts.h"
 
 #include "CourseTexts.h"
+#include "LearnerFiles.h"
 
 #include <QStringList>
 
@@ -65,6 +66,26 @@ QString KeyTexts::Errors(const KeyFigures& figures)
 QString KeyTexts::UnreadLines(int count)
 {
     return QStringLiteral("Не прочитано строк журнала клавиш: %1").arg(count);
+}
+
+QString KeyTexts::Unwritable(AppendBlock why)
+{
+    const QString reason = [why] {
+        switch (why) {
+        case AppendBlock::Folder:
+            return QStringLiteral("это папка");
+        case AppendBlock::ReadOnlyFile:
+            return QStringLiteral("файл только для чтения");
+        case AppendBlock::ReadOnlyFolder:
+            return QStringLiteral("нет прав на запись в папку");
+        case AppendBlock::ReadOnlyDisk:
+            return QStringLiteral("диск только для чтения");
+        case AppendBlock::Unopenable:
+            break;
+        }
+        return QStringLiteral("файл не открывается для записи");
+    }();
+    return QStringLiteral("Журнал клавиш %1 нельзя записать: %2.").arg(LearnerFiles::KeyLog, reason);
 }
 
 QString KeyTexts::Typed(QChar typed)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AppendProbe.h"
 #include "KeyFigures.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ QString WeakKeys(const KeyFigures& figures);
 // "Ошибки: не та раскладка N, Shift M, соседняя клавиша K, другие L".
 QString Errors(const KeyFigures& figures);
 QString UnreadLines(int count);
+// "Журнал клавиш Klavishi.jsonl нельзя записать: это папка."
+QString Unwritable(AppendBlock why);
 // A character typed in place of another: "f", or Backspace, Enter, Esc, пробел.
 QString Typed(QChar typed);
 // "f (не та раскладка)"; empty without errors.

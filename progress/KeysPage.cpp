@@ -27,6 +27,8 @@ namespace {
 
 enum MapPage { Map, NoExercise };
 
+const QString MapPromised = QStringLiteral("Здесь появится карта клавиш после следующего упражнения.");
+
 QLabel* Line(const QString& name)
 {
     auto* label = new QLabel;
@@ -45,6 +47,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     weakKeys_ = Line(QStringLiteral("weakKeys"));
     errors_ = Line(QStringLiteral("keyErrors"));
     unread_ = Line(QStringLiteral("unreadKeyLines"));
+    unwritable_ = Line(QStringLiteral("keyLogUnwritable"));
     lastPractice_ = Line(QStringLiteral("lastPractice"));
     QFont bold = weakKeys_->font();
     bold.setBold(true);
@@ -52,15 +55,16 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(weakKeys_);
     layout->addWidget(errors_);
     layout->addWidget(unread_);
+    layout->addWidget(unwritable_);
     buildCourses(layout);
     layout->addWidget(buildPractice());
 
     map_ = new KeyMapView;
     map_->setObjectName(QStringLiteral("keyMap"));
-    auto* none = new QLabel(QStringLiteral("Здесь появится карта клавиш после следующего упражнения."));
-    none->setObjectName(QStringLiteral("noKeys"));
-    none->setAlignment(Qt::AlignCenter);
-    none->setWordWrap(true);
+    none_ = new QLabel(MapPromised);
+    none_->setObjectName(QStringLiteral("noKeys"));
+    none_->setAlignment(Qt::AlignCenter);
+    none_->setWordWrap(true);
     mapOrNone_ = new QStackedWidget;
     mapOrNone_->setObjectName(QStringLiteral("mapOrNone"));
     auto* centred = new QWidget;
@@ -68,7 +72,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     centring->setContentsMargins(0, 0, 0, 0);
     centring->addWidget(map_, 0, Qt::AlignCenter);
     mapOrNone_->insertWidget(Map, centred);
-    mapOrNone_->insertWidget(NoExercise, none);
+    mapOrNone_->insertWidget(NoExercise, none_);
     mapOrNone_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(mapOrNone_);
 
@@ -194,6 +198,12 @@ void KeysPage::showFigures(const PeriodData& data)
     }
     showCourses(data.courses());
     mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
+    // Where the map is yet to come, the reason no exercise can bring it stands in its place.
+    const std::optional<AppendBlock>& blocked = data.keyLogBlocked();
+    const QString unwritable = blocked ? KeyTexts::Unwritable(*blocked) : QString();
+    none_->setText(blocked ? unwritable : MapPromised);
+    unwritable_->setText(unwritable);
+    unwritable_->setVisible(blocked && data.anyKeyExercise());
     errors_->setVisible(data.anyKeyExercise());
     table_->setVisible(data.anyKeyExercise());
     map_->setFigures(figures, data.courses());

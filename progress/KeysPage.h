@@ -47,12 +47,15 @@ private:
     QLabel* weakKeys_;
     QLabel* errors_;
     QLabel* unread_;
+    QLabel* unwritable_;
     QLabel* lastPractice_;
     // By Layout.
     std::array<CourseLines, 2> courses_;
     QPushButton* practice_;
     QPushButton* course_;
     QStackedWidget* mapOrNone_;
+    // The map promised, or why no exercise can bring it.
+    QLabel* none_;
     KeyMapView* map_;
     KeyTableModel* model_;
     QTableView* table_;

@@ -164,5 +164,6 @@ void PeriodData::refresh()
             rows_.append(row);
     }
     keyFigures_ = keyFiguresOfPeriod(now);
+    keyLogBlocked_ = AppendBlocked(QDir(folder_).filePath(LearnerFiles::KeyLog));
     Q_EMIT changed();
 }

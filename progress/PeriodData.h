@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AppendProbe.h"
 #include "Course.h"
 #include "KeyFigures.h"
 #include "KeyLogReader.h"
@@ -22,7 +23,8 @@
 // What the progress window shows for the period chosen, read from the results log and the key log
 // in one folder and kept up to date while the trainer appends to them: the records and the rows of
 // the period and the mode, the key figures, the courses, and the counts of what could not be read. It feeds the
-// summary, the charts, the tables, the key page and the CSV, and tells them when it changes. It never writes.
+// summary, the charts, the tables, the key page and the CSV, and tells them when it changes. It never
+// writes: it only opens the key log as the trainer would append to it, to tell whether it could.
 class PeriodData : public QObject {
     Q_OBJECT
 
@@ -53,6 +55,9 @@ public:
     bool anyKeyExercise() const { return !keyRecords_.isEmpty(); }
     int unreadKeyLines() const { return keys_.unreadableLines(); }
     const std::optional<LastPractice>& lastPractice() const { return lastPractice_; }
+    // Why the trainer could not append its next line to the key log, as of the last change; none
+    // where it could.
+    const std::optional<AppendBlock>& keyLogBlocked() const { return keyLogBlocked_; }
     // The course of each layout the key log holds a course line of, Latin first, as the next START
     // would find it: read again only when the key log changes, since neither the period nor the
     // mode applies to it.
@@ -87,6 +92,7 @@ private:
     // Each key-log exercise, as an index into keyRecords_, by the second it ended.
     QHash<qint64, qsizetype> keyLineByTime_;
     std::optional<LastPractice> lastPractice_;
+    std::optional<AppendBlock> keyLogBlocked_;
     // By Layout: whether a course line of the layout was read, so a log without one is not read
     // back to its start for it.
     std::array<bool, 2> courseBegun_{};

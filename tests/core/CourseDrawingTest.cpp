@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -91,6 +93,8 @@ struct DrawCase {
 
 class CourseDraw : public testing::TestWithParam<DrawCase> {};
 
+// The limits on repeats take most from the focus keys' characters, so the others' share is not the
+// plain draw's; the characters of the other keys still stand about as often as each other.
 TEST_P(CourseDraw, FivePositionsFromTheFocusKeysTheOthersFromAllOpenKeys)
 {
     const DrawCase& c = GetParam();
@@ -98,19 +102,28 @@ TEST_P(CourseDraw, FivePositionsFromTheFocusKeysTheOthersFromAllOpenKeys)
     const std::set<QChar> openCharacters = LowerCase(open);
     const std::set<QChar> focusCharacters = LowerCase(c.focus);
     std::set<QChar> seen;
-    int ofFocus = 0;
+    std::map<QChar, int> others;
+    bool moreFocus = false;
     constexpr int exercises = 2000;
     for (quint64 seed = 1; seed <= exercises; ++seed) {
         ExerciseRandom random(seed);
         const auto exercise = Draw(open, c.focus, random);
         const int focused = int(std::ranges::count_if(exercise, [&](QChar ch) { return focusCharacters.contains(ch); }));
         ASSERT_GE(focused, WeakKeyDrawing::FocusPositions) << "seed " << seed;
-        ofFocus += focused;
+        moreFocus = moreFocus || focused > WeakKeyDrawing::FocusPositions;
         seen.insert(exercise.begin(), exercise.end());
+        for (const QChar ch : exercise) {
+            if (!focusCharacters.contains(ch))
+                ++others[ch];
+        }
     }
     EXPECT_EQ(seen, openCharacters) << "only the open keys, each of them, lower case";
-    const double share = double(c.focus.size()) / double(c.level);
-    EXPECT_NEAR(ofFocus / double(exercises), WeakKeyDrawing::FocusPositions + 10 * share, 0.1);
+    EXPECT_TRUE(moreFocus) << "the other positions draw the focus keys too";
+    const double each = double(std::accumulate(others.begin(), others.end(), 0, [](int sum, const auto& other) {
+                            return sum + other.second;
+                        })) / double(others.size());
+    for (const auto& [ch, count] : others)
+        EXPECT_NEAR(count, each, 0.15 * each) << QString(ch).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,5 +132,49 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{Layout::Russian, 4, {Rus(u'л'), Rus(u'а'), Rus(u'о')}},
                     DrawCase{Layout::Russian, 12, {Rus(u'е'), Rus(u'ж')}},
                     DrawCase{Layout::Latin, 26, {*KeyHalf::Named(u'z', Layout::Latin)}}));
+
+// The course's own focus keys at each level: the newest alone, as when the others are mastered, or
+// the newest with the first two open keys.
+struct LimitsCase {
+    Layout layout;
+    int level;
+    std::size_t focusKeys;
+};
+
+void PrintTo(const LimitsCase& c, std::ostream* out)
+{
+    *out << (c.layout == Layout::Latin ? "Latin" : "Russian") << " level " << c.level << ", " << c.focusKeys
+         << " focus keys";
+}
+
+class CourseDrawLimits : public testing::TestWithParam<LimitsCase> {};
+
+TEST_P(CourseDrawLimits, NoCharacterThriceInARowNorOverSixTimes)
+{
+    const LimitsCase& c = GetParam();
+    const std::span<const KeyHalf> open = CourseOrder::Keys(c.layout).first(c.level);
+    std::vector<KeyHalf> focus{open.back()};
+    focus.insert(focus.end(), open.begin(), open.begin() + std::ptrdiff_t(c.focusKeys - 1));
+    const std::set<QChar> focusCharacters = LowerCase(focus);
+    for (quint64 seed = 1; seed <= 5000; ++seed) {
+        ExerciseRandom random(seed);
+        const auto exercise = Draw(open, focus, random);
+        const QString text(exercise.data(), ExerciseLength);
+        for (int i = 2; i < ExerciseLength; ++i)
+            ASSERT_FALSE(exercise[i] == exercise[i - 1] && exercise[i] == exercise[i - 2]) << text.toStdString();
+        for (const QChar ch : exercise)
+            ASSERT_LE(std::ranges::count(exercise, ch), MostRepeats) << text.toStdString();
+        ASSERT_GE(std::ranges::count_if(exercise, [&](QChar ch) { return focusCharacters.contains(ch); }),
+                  WeakKeyDrawing::FocusPositions)
+            << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CourseDrawLimits,
+                         testing::Values(LimitsCase{Layout::Russian, 4, 1}, LimitsCase{Layout::Russian, 4, 3},
+                                         LimitsCase{Layout::Russian, 5, 1}, LimitsCase{Layout::Russian, 10, 3},
+                                         LimitsCase{Layout::Russian, 33, 3}, LimitsCase{Layout::Latin, 4, 1},
+                                         LimitsCase{Layout::Latin, 4, 3}, LimitsCase{Layout::Latin, 5, 3},
+                                         LimitsCase{Layout::Latin, 10, 1}, LimitsCase{Layout::Latin, 26, 3}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "CourseSamples.h"
 #include "FingerHint.h"
 #include "FormControls.h"
+#include "KeyLogBlocked.h"
 #include "KeyLogLine.h"
 #include "KeyMap.h"
 #include "KeyboardGeometry.h"
@@ -229,6 +230,27 @@ TEST(CourseSource, TheKeyOpenedIsTitledAndDrawnAtTheNextStart)
     EXPECT_EQ(line.course, 5);
     EXPECT_FALSE(line.opened);
     EXPECT_EQ(t.windows.messages.last().count(u'\r'), 1) << "nothing opened";
+}
+
+// An opening the key log cannot take did not happen: the next START finds the same level.
+TEST(CourseSource, AnOpeningTheKeyLogCannotTakeIsNotAnnounced)
+{
+    CourseProgram t;
+    t.log(Repeated(9, CourseLine(4)));
+    const QByteArray before = t.keyLog();
+    const KeyLogBlocked blocked(t.workDir(), KeyLogBlockage::ReadOnlyFile);
+    if (!blocked.holds())
+        GTEST_SKIP() << "this user writes past file permissions";
+    t.create();
+    for (int round = 0; round < 2; ++round) {
+        t.start(RussianButton);
+        EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 4 из 33, новая «л»"));
+        for (int i = 0; i < ExerciseLength; ++i)
+            t.typeShown();
+        EXPECT_EQ(t.windows.messages.last().count(u'\r'), 2) << "one last line";
+        EXPECT_EQ(t.lastMessageLine(), QStringLiteral("Журнал клавиш не записан: упражнение не учтено в курсе."));
+    }
+    EXPECT_EQ(t.keyLog(), before);
 }
 
 // The other layout's course lines are another course.

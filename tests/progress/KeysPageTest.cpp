@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyHalfButton.h"
+#include "KeyLogBlocked.h"
 #include "KeyLogLine.h"
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
@@ -80,6 +81,69 @@ TEST(KeysPage, WithoutAKeyLogSaysWhereTheMapWillBe)
     EXPECT_EQ(t.label("noKeys"), u"Здесь появится карта клавиш после следующего упражнения."_s);
     EXPECT_EQ(t.label("weakKeys"), u"Слабые клавиши: — (нужно не меньше 5 нажатий на клавишу)"_s);
     EXPECT_EQ(t.label("unreadKeyLines"), u"Не прочитано строк журнала клавиш: 1"_s);
+    EXPECT_FALSE(t.shown("keyLogUnwritable"));
+}
+
+struct UnwritableCase {
+    KeyLogBlockage blockage;
+    const char16_t* sentence;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out)
+{
+    *out << QString::fromUtf16(c.sentence).toStdString();
+}
+
+class UnwritableKeyLog : public testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableKeyLog, SaysWhyInsteadOfPromisingAMap)
+{
+    KeysWindow t;
+    const KeyLogBlocked blocked(t.log.directory.path(), GetParam().blockage);
+    if (!blocked.holds())
+        GTEST_SKIP() << "this user writes past file permissions";
+    t.open();
+    EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentWidget()->objectName(), u"noKeys"_s);
+    EXPECT_EQ(t.label("noKeys"), QString::fromUtf16(GetParam().sentence));
+    EXPECT_FALSE(t.shown("keyLogUnwritable")) << "said once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnwritableKeyLog,
+    testing::Values(UnwritableCase{KeyLogBlockage::Folder, u"Журнал клавиш Klavishi.jsonl нельзя записать: это папка."},
+                    UnwritableCase{KeyLogBlockage::ReadOnlyFile,
+                                   u"Журнал клавиш Klavishi.jsonl нельзя записать: файл только для чтения."},
+                    UnwritableCase{KeyLogBlockage::ReadOnlyFolder,
+                                   u"Журнал клавиш Klavishi.jsonl нельзя записать: нет прав на запись в папку."}));
+
+TEST(KeysPage, SaysNoMoreOnceTheLogTakesLinesAgain)
+{
+    KeysWindow t;
+    {
+        const KeyLogBlocked blocked(t.log.directory.path(), KeyLogBlockage::ReadOnlyFolder);
+        if (!blocked.holds())
+            GTEST_SKIP() << "this user writes past file permissions";
+        t.open();
+        ASSERT_NE(t.label("noKeys"), u"Здесь появится карта клавиш после следующего упражнения."_s);
+    }
+    t.append(Exercise(Now.addDays(-1), {}));
+    t.update();
+    EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentIndex(), 0);
+    EXPECT_FALSE(t.shown("keyLogUnwritable"));
+}
+
+// The exercises it holds still show; that no more will come is said beside them.
+TEST(KeysPage, AReadOnlyKeyLogKeepsItsMapAndSaysWhy)
+{
+    KeysWindow t;
+    t.append(Exercise(Now.addDays(-1), {}));
+    const KeyLogBlocked blocked(t.log.directory.path(), KeyLogBlockage::ReadOnlyFile);
+    if (!blocked.holds())
+        GTEST_SKIP() << "this user writes past file permissions";
+    t.open();
+    EXPECT_TRUE(t.shown("keyLogUnwritable"));
+    EXPECT_EQ(t.label("keyLogUnwritable"), u"Журнал клавиш Klavishi.jsonl нельзя записать: файл только для чтения."_s);
+    EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentIndex(), 0);
 }
 
 TEST(KeysPage, FollowsTheLogAsItGrowsIsDamagedOrReplaced)
