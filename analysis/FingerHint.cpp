@@ -14,3 +14,12 @@ QString FingerHint(QChar shown)
         return finger;
     return finger + (key.shiftHand() == Hand::Left ? QStringLiteral(" + левый Shift") : QStringLiteral(" + правый Shift"));
 }
+
+QString FingerOf(KeyHalf half)
+{
+    const Finger finger = KeyMap::keys()[half.key].finger;
+    // "мизинец" names a finger by itself; the other names need the noun.
+    if (finger == Finger::LeftLittle || finger == Finger::RightLittle)
+        return FingerName(finger);
+    return FingerName(finger) + QStringLiteral(" палец");
+}

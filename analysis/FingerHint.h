@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyHalf.h"
+
 #include <QChar>
 #include <QString>
 
@@ -8,3 +10,7 @@
 // указательный" for «а»; where Shift is needed, with the Shift of the other hand: "левый
 // указательный + правый Shift" for «А». Empty for a character no key types.
 QString FingerHint(QChar shown);
+
+// The finger that types a key, as a sentence names it: "левый безымянный палец" for «ы», "правый
+// мизинец" for «ж».
+QString FingerOf(KeyHalf half);

@@ -2,7 +2,9 @@
 #include "CourseSource.h"
 
 #include "CourseDrawing.h"
+#include "CourseModeHint.h"
 #include "CourseOrder.h"
+#include "FingerHint.h"
 #include "WindowCaptions.h"
 
 #include <QList>
@@ -25,9 +27,14 @@ std::optional<Layout> LayoutOf(ExerciseMode mode)
     return std::nullopt;
 }
 
-QString Quoted(KeyHalf key)
+// The course of the mode's layout as the key log leaves it; none in the modes without a layout of
+// their own.
+std::optional<Course> CourseOf(const SourceContext& context)
 {
-    return QuotedNames(std::span(&key, 1));
+    const std::optional<Layout> layout = LayoutOf(context.mode);
+    if (!layout)
+        return std::nullopt;
+    return Course::Read(context.keyLogPath, *layout, context.now, context.gradeLimits);
 }
 
 QString ExerciseWindowTitle(const QString& tail)
@@ -41,7 +48,7 @@ QString LevelTitle(const Course& course)
     return ExerciseWindowTitle(QStringLiteral(": %1 из %2, новая %3")
                                    .arg(course.level())
                                    .arg(int(CourseOrder::Keys(course.layout()).size()))
-                                   .arg(Quoted(course.newestKey())));
+                                   .arg(QuotedName(course.newestKey())));
 }
 
 // The picture a learner finds the keys by: tinted by finger, the finger named for each character.
@@ -58,13 +65,19 @@ std::optional<QString> CourseSource::startWindowTitle() const
     return QString::fromUtf8(StartWindowCaption) + CourseSuffix;
 }
 
+std::optional<QString> CourseSource::modeHint(const SourceContext& context) const
+{
+    const std::optional<Course> course = CourseOf(context);
+    if (!course)
+        return std::nullopt;
+    return CourseModeHint(*course);
+}
+
 DrawnExercise CourseSource::draw(const SourceContext& context)
 {
-    course_.reset();
-    const std::optional<Layout> layout = LayoutOf(context.mode);
-    if (!layout)
+    course_ = CourseOf(context);
+    if (!course_)
         return practice_.draw(context);
-    course_ = Course::Read(context.keyLogPath, *layout, context.now, context.gradeLimits);
     DrawnExercise drawn;
     if (course_->passed()) {
         drawn = practice_.draw(context);
@@ -103,5 +116,6 @@ std::optional<QString> CourseSource::resultLine(const KeyLogRecord& line) const
         return practice_.resultLine(line);
     if (*line.opened == CoursePassed)
         return QStringLiteral("Курс пройден.");
-    return QStringLiteral("Новая клавиша: %1.").arg(Quoted(*KeyHalf::FromSpelling(*line.opened)));
+    const KeyHalf opened = *KeyHalf::FromSpelling(*line.opened);
+    return QStringLiteral("Новая клавиша: %1, %2.").arg(QuotedName(opened), FingerOf(opened));
 }

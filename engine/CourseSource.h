@@ -17,13 +17,16 @@ class CourseSource : public ExerciseSource {
 public:
     // "Обучающая программа — курс"
     std::optional<QString> startWindowTitle() const override;
+    // In the Latin and the Russian mode, the course as the next START will find it: see CourseModeHint.
+    std::optional<QString> modeHint(const SourceContext& context) const override;
     // Titled "Пальцебег V2.2 — курс: 5 из 33, новая «ы»", or "Пальцебег V2.2 — курс пройден" once
     // the layout's course is passed.
     DrawnExercise draw(const SourceContext& context) override;
     // The level, the focus keys and what the exercise opened.
     void describe(KeyLogRecord& line, const SourceContext& context) const override;
     bool goesOnFromKeyLog() const override { return true; }
-    // "Новая клавиша: «ы»." where the exercise opened a key, "Курс пройден." where it passed the course.
+    // "Новая клавиша: «ы», левый безымянный палец." where the exercise opened a key, "Курс пройден."
+    // where it passed the course.
     std::optional<QString> resultLine(const KeyLogRecord& line) const override;
 
 private:

@@ -41,6 +41,8 @@ public:
 
     // The start window's title; none keeps the window's own caption.
     virtual std::optional<QString> startWindowTitle() const { return std::nullopt; }
+    // The start window's hint box when the mode is chosen; none shows the mode's section of help.txt.
+    virtual std::optional<QString> modeHint(const SourceContext& /*context*/) const { return std::nullopt; }
     // At START: the exercise's fifteen characters, its title and its keyboard marks.
     virtual DrawnExercise draw(const SourceContext& context) = 0;
     // The exercise drawn last is typed to its end: the source writes its own members into the

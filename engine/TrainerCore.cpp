@@ -99,6 +99,11 @@ SourceContext TrainerCore::context(ExerciseMode mode)
     return {mode, keyLogPath(), state_.GradeLimits, seams_.now(), random_};
 }
 
+std::optional<QString> TrainerCore::modeHint(ExerciseMode mode)
+{
+    return source_->modeHint(context(mode));
+}
+
 // The source draws the characters and names the exercise; a source without a title of its own
 // leaves the window's caption as it is.
 void TrainerCore::GenerateExercise()

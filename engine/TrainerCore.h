@@ -41,6 +41,8 @@ public:
     // The average so far as the exercise window shows it, cut to tenths.
     QString averageText() const;
     const ExerciseSource& source() const { return *source_; }
+    // The source's own text for the start window's hint box when the mode is chosen, if it has one.
+    std::optional<QString> modeHint(ExerciseMode mode);
 
     TrainerState& state() { return state_; }
     WindowOps& ops() { return ops_; }

@@ -156,3 +156,8 @@ QString QuotedNames(std::span<const KeyHalf> halves)
         names.append(half.name());
     return QuotedNames(names);
 }
+
+QString QuotedName(KeyHalf half)
+{
+    return QuotedNames(std::span(&half, 1));
+}

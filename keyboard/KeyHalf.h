@@ -50,3 +50,5 @@ QString LayoutAbbreviation(Layout layout);
 // "«ж», «э», «ъ»": keys by name, as the titles and labels list them.
 QString QuotedNames(const QStringList& names);
 QString QuotedNames(std::span<const KeyHalf> halves);
+// "«ж»": one key by name.
+QString QuotedName(KeyHalf half);

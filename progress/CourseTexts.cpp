@@ -9,11 +9,6 @@
 
 namespace {
 
-QString Quoted(KeyHalf half)
-{
-    return QuotedNames(std::span(&half, 1));
-}
-
 // The presses a key's verdict is judged over.
 QString Judged()
 {
@@ -35,7 +30,7 @@ QString CourseTexts::Level(const Course& course)
                         .arg(CourseOrder::Keys(course.layout()).size());
     // At the last level no key is left to open: the course is passed next.
     if (const std::optional<KeyHalf> next = course.nextKey())
-        level += QStringLiteral(", следующая ") + Quoted(*next);
+        level += QStringLiteral(", следующая ") + QuotedName(*next);
     return level + u'.';
 }
 
@@ -43,7 +38,7 @@ QString CourseTexts::NotMastered(const Course& course)
 {
     QStringList keys;
     for (const KeyMastery& key : course.notMastered())
-        keys.append(QStringLiteral("%1 (%2)").arg(Quoted(key.figure.half), ShortfallText(key)));
+        keys.append(QStringLiteral("%1 (%2)").arg(QuotedName(key.figure.half), ShortfallText(key)));
     if (keys.isEmpty())
         return {};
     return QStringLiteral("Ещё не освоены: %1.").arg(keys.join(QStringLiteral(", ")));

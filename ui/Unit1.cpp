@@ -97,31 +97,34 @@ void TForm1::Timer2Timer()
     ops_.setText(StartButton, ops_.text(StartButton) != StartCaption ? StartCaption : QString());
 }
 
-void TForm1::showModeHelp(const char* marker)
+void TForm1::showModeHelp(ExerciseMode mode, const char* marker)
 {
-    if (showHelp(marker))
+    const std::optional<QString> sourceText = core_.modeHint(mode);
+    if (sourceText)
+        ops_.setText(HintMemo, *sourceText);
+    if (sourceText || showHelp(marker))
         ops_.setTimerEnabled(HintTimer, false);
     ops_.setTimerEnabled(BlinkTimer, true);
 }
 
 void TForm1::RadioButton1Click()
 {
-    showModeHelp(HelpSections::LatinHelp);
+    showModeHelp(ExerciseMode::Latin, HelpSections::LatinHelp);
 }
 
 void TForm1::RadioButton2Click()
 {
-    showModeHelp(HelpSections::RussianHelp);
+    showModeHelp(ExerciseMode::Russian, HelpSections::RussianHelp);
 }
 
 void TForm1::RadioButton3Click()
 {
-    showModeHelp(HelpSections::SpecialHelp);
+    showModeHelp(ExerciseMode::Special, HelpSections::SpecialHelp);
 }
 
 void TForm1::RadioButton4Click()
 {
-    showModeHelp(HelpSections::MixedHelp);
+    showModeHelp(ExerciseMode::Mixed, HelpSections::MixedHelp);
 }
 
 void TForm1::startOnEnter(QChar key)

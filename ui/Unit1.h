@@ -37,7 +37,8 @@ private:
     // Puts the marker's text into the memo if the help file has it; returns whether it did.
     bool showHelp(const char* marker);
     void showIntroductoryText();
-    void showModeHelp(const char* marker);
+    // The source's own text for the mode if it has one, else the marker's; START blinks.
+    void showModeHelp(ExerciseMode mode, const char* marker);
     void startOnEnter(QChar key);
 
     TrainerCore& core_;

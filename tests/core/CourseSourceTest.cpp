@@ -174,15 +174,18 @@ TEST(CourseSource, ABeginnerSeesOnlyTheFirstKeysExerciseAfterExercise)
 // --- a key opens, or the course is passed
 
 struct TenthCase {
+    ControlRef mode;
+    Layout layout;
     int level;
     const char* title;
     const char* opened;
+    // Names the key opened and the finger that types it.
     const char* messageLine;
 };
 
 void PrintTo(const TenthCase& c, std::ostream* out)
 {
-    *out << "level " << c.level;
+    *out << c.opened << " at level " << c.level;
 }
 
 class TenthExercise : public testing::TestWithParam<TenthCase> {};
@@ -191,9 +194,9 @@ TEST_P(TenthExercise, AtALevelOpensTheNextKeyAndSaysSo)
 {
     const TenthCase& c = GetParam();
     CourseProgram t;
-    t.log(Repeated(9, CourseLine(c.level)));
+    t.log(Repeated(9, CourseLine(c.level, std::nullopt, c.layout)));
     t.create();
-    t.start(RussianButton);
+    t.start(c.mode);
     EXPECT_EQ(t.text(Form2), QString::fromUtf8(c.title));
     const KeyLogRecord line = t.typeThrough();
     EXPECT_EQ(line.course, c.level);
@@ -208,11 +211,18 @@ TEST_P(TenthExercise, AtALevelOpensTheNextKeyAndSaysSo)
     EXPECT_EQ(t.lastMessageLine(), QString::fromUtf8(c.messageLine));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TenthExercise,
-                         testing::Values(TenthCase{4, "Пальцебег V2.2 — курс: 4 из 33, новая «л»", "rы",
-                                                   "Новая клавиша: «ы»."},
-                                         TenthCase{33, "Пальцебег V2.2 — курс: 33 из 33, новая «ё»", "все",
-                                                   "Курс пройден."}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TenthExercise,
+    testing::Values(TenthCase{RussianButton, Layout::Russian, 4, "Пальцебег V2.2 — курс: 4 из 33, новая «л»", "rы",
+                              "Новая клавиша: «ы», левый безымянный палец."},
+                    TenthCase{RussianButton, Layout::Russian, 7, "Пальцебег V2.2 — курс: 7 из 33, новая «ф»", "rж",
+                              "Новая клавиша: «ж», правый мизинец."},
+                    TenthCase{RussianButton, Layout::Russian, 11, "Пальцебег V2.2 — курс: 11 из 33, новая «э»", "rе",
+                              "Новая клавиша: «е», левый указательный палец."},
+                    TenthCase{LatinButton, Layout::Latin, 8, "Пальцебег V2.2 — курс: 8 из 26, новая «g»", "lh",
+                              "Новая клавиша: «h», правый указательный палец."},
+                    TenthCase{RussianButton, Layout::Russian, 33, "Пальцебег V2.2 — курс: 33 из 33, новая «ё»", "все",
+                              "Курс пройден."}));
 
 TEST(CourseSource, TheKeyOpenedIsTitledAndDrawnAtTheNextStart)
 {
@@ -296,6 +306,89 @@ TEST(CourseSource, APassedCourseDrawsAsThePracticeWithTheFingersShown)
     EXPECT_TRUE(t.lastLine().contains(R"("mode":"rus+course")")) << t.lastLine().toStdString();
     ASSERT_EQ(t.windows.messages.size(), 1);
     EXPECT_EQ(t.windows.messages[0].count(u'\r'), 1) << "said once, when it was passed";
+}
+
+// --- the hint box
+
+struct HintCase {
+    const char* name;
+    ControlRef mode;
+    std::vector<KeyLogRecord> log;
+    const char* hint;
+};
+
+void PrintTo(const HintCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModeHint : public testing::TestWithParam<HintCase> {};
+
+// The help file has no mode's text: what the memo shows is the course's own.
+TEST_P(ModeHint, ChoosingALetterModeTellsTheCourseAsTheKeyLogLeavesIt)
+{
+    const HintCase& c = GetParam();
+    CourseProgram t;
+    t.log(c.log);
+    t.create();
+    t.windows.click(c.mode);
+    EXPECT_EQ(t.text(Memo1), QString::fromUtf8(c.hint)) << utf8(t.text(Memo1));
+    EXPECT_FALSE(t.windows.isTimerEnabled(Timer1)) << "the introduction is over";
+    EXPECT_TRUE(t.windows.isTimerEnabled(Timer2)) << "START blinks";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ModeHint,
+    testing::Values(
+        HintCase{"level4", RussianButton, {},
+                 "Курс русских букв: открыто 4 из 33 (а о в л). Следующая клавиша «ы», левый безымянный палец. "
+                 "Она откроется, когда каждая открытая клавиша наберётся не медленнее оценки 7 и почти без "
+                 "ошибок, или после 10 упражнений."},
+        HintCase{"level8",
+                 RussianButton,
+                 {CourseLine(7, QStringLiteral("rж"))},
+                 "Курс русских букв: открыто 8 из 33 (а о в л ы д ф ж). Следующая клавиша «п», левый "
+                 "указательный палец. Она откроется, когда каждая открытая клавиша наберётся не медленнее оценки 7 "
+                 "и почти без ошибок, или после 10 упражнений."},
+        HintCase{"level8AfterTenExercisesAtLevel7",
+                 RussianButton,
+                 Repeated(10, CourseLine(7)),
+                 "Курс русских букв: открыто 8 из 33 (а о в л ы д ф ж). Следующая клавиша «п», левый "
+                 "указательный палец. Она откроется, когда каждая открытая клавиша наберётся не медленнее оценки 7 "
+                 "и почти без ошибок, или после 10 упражнений."},
+        HintCase{"latin",
+                 LatinButton,
+                 {CourseLine(12, QStringLiteral("ru")), CourseLine(4, QStringLiteral("ls"), Layout::Latin)},
+                 "Курс латинских букв: открыто 5 из 26 (f j d k s). Следующая клавиша «l», правый безымянный "
+                 "палец. Она откроется, когда каждая открытая клавиша наберётся не медленнее оценки 7 и почти без "
+                 "ошибок, или после 10 упражнений."},
+        HintCase{"lastLevel",
+                 RussianButton,
+                 {CourseLine(32, QStringLiteral("rё"))},
+                 "Курс русских букв: открыто 33 из 33 (а о в л ы д ф ж п р э е н т и к г с м у ш я ь ч б з й х ю "
+                 "ц щ ъ ё). Новых клавиш больше нет. Курс будет пройден, когда каждая открытая клавиша наберётся не "
+                 "медленнее оценки 7 и почти без ошибок, или после 10 упражнений."},
+        HintCase{"passed",
+                 RussianButton,
+                 {CourseLine(33, QStringLiteral("все"))},
+                 "Курс русских букв пройден: открыто 33 из 33. Упражнения идут дальше как тренировка слабых "
+                 "клавиш: вокруг клавиш, которые по журналу нажатий набираются хуже всего, с заглавными буквами."}));
+
+// Each choice reads the key log afresh: the key the exercise just opened is open in the text.
+TEST(CourseSource, TheHintBoxSaysWhatTheNextStartFinds)
+{
+    CourseProgram t;
+    t.log(Repeated(9, CourseLine(4)));
+    t.create();
+    t.start(RussianButton);
+    ASSERT_EQ(t.typeThrough().opened, QStringLiteral("rы"));
+    t.windows.click(LatinButton);
+    t.windows.click(RussianButton);
+    EXPECT_TRUE(t.text(Memo1).startsWith(QStringLiteral("Курс русских букв: открыто 5 из 33 (а о в л ы). Следующая "
+                                                        "клавиша «д», правый безымянный палец.")))
+        << utf8(t.text(Memo1));
+    t.start(RussianButton);
+    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 5 из 33, новая «ы»"));
 }
 
 // --- the modes without a layout of their own

@@ -19,7 +19,8 @@ const QStringList helpLines = TestProgram::exampleLimits() + QStringList{
 // A started program with a complete help file and the shipped-like clip missing on purpose
 // only where a test says so.
 struct StartedProgram : TestProgram {
-    explicit StartedProgram(const QStringList& help = helpLines)
+    explicit StartedProgram(const QStringList& help = helpLines, TrainerOptions options = {})
+        : TestProgram(20241214, QLocale(QLocale::Russian, QLocale::Russia), std::move(options))
     {
         writeHelpFile(help);
         create();
@@ -109,6 +110,40 @@ TEST(ModeHelp, WithoutTheModesTextStartStillBlinks)
     EXPECT_TRUE(t.windows.isTimerEnabled(Timer1));
     EXPECT_TRUE(t.windows.isTimerEnabled(Timer2));
 }
+
+struct HelpTextCase {
+    const char* name;
+    TrainerOptions options;
+    ControlRef mode;
+    const char* text;
+};
+
+void PrintTo(const HelpTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModeHelpText : public testing::TestWithParam<HelpTextCase> {};
+
+// Only the course's letter modes have a text of their own: the plain trainer, the practice and the
+// course's special and mixed modes show help.txt's section of the mode.
+TEST_P(ModeHelpText, IsTheHelpFilesSectionOfTheMode)
+{
+    const HelpTextCase& c = GetParam();
+    StartedProgram t(helpLines, c.options);
+    t.windows.click(c.mode);
+    EXPECT_EQ(t.memo(), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ModeHelpText,
+    testing::Values(HelpTextCase{"plainLatin", {}, LatinButton, "Латиница"},
+                    HelpTextCase{"plainRussian", {}, RussianButton, "Кириллица"},
+                    HelpTextCase{"practiceLatin", {.weakKeys = true}, LatinButton, "Латиница"},
+                    HelpTextCase{"practiceRussian", {.weakKeys = true}, RussianButton, "Кириллица"},
+                    HelpTextCase{"practiceSpecial", {.weakKeys = true}, SpecialButton, "Знаки"},
+                    HelpTextCase{"courseSpecial", {.course = true}, SpecialButton, "Знаки"},
+                    HelpTextCase{"courseMixed", {.course = true}, MixedButton, "Смесь"}));
 
 TEST(Start, WithoutAModeShowsTheNoModeTextAndStartsNothing)
 {
