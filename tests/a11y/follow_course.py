@@ -3,7 +3,8 @@
 """Follows the course's exercise the way a screen reader does, through the trainer's AT-SPI tree
 and events only, over a key log of nine exercises at the course's first level: for every
 character shown the key marker says which finger types it, and the tenth exercise's result box,
-activated for the reader, ends with the key it opened. Types what the tree says is to be typed.
+activated for the reader, ends with the key it opened. Choosing the Russian letters first puts
+the course's level and next key into the start window's hint box. Types what the tree says is to be typed.
 
 Usage: follow_course.py PROGRAM_PID WORKING_DIR
 """
@@ -30,7 +31,13 @@ FINGERS = {
     "в": "левый средний",
     "л": "правый средний",
 }
-OPENED = "Новая клавиша: «ы»."
+OPENED = "Новая клавиша: «ы», левый безымянный палец."
+HINT = "Курс русских букв: открыто 4 из 33 (а о в л). Следующая клавиша «ы», левый безымянный палец."
+
+
+def hint_text(window):
+    return next((text for node in descendants(window) if node.get_role() == Role.TEXT
+                 and (text := node.get_text(0, -1)).startswith("Курс")), "")
 
 
 def start_exercise(trainer):
@@ -39,6 +46,7 @@ def start_exercise(trainer):
     check(RUSSIAN in named and "СТАРТ" in named, "no Russian mode button or START in the start window")
     click(named[RUSSIAN])
     wait_for("the Russian letters checked", lambda: named[RUSSIAN].get_state_set().contains(State.CHECKED))
+    wait_for(f"the hint box beginning {HINT!r}", lambda: hint_text(start).startswith(HINT))
     click(named["СТАРТ"])
     return wait_for("the exercise window titled for the course's first level", lambda: trainer.window(EXERCISE_TITLE))
 
