@@ -29,8 +29,13 @@ struct KeyMastery {
     // Over the presses judged, graded under the trainer's grade limits.
     KeyFigure figure;
     MasteryShortfall shortfall = MasteryShortfall::FewPresses;
+    // Whether its presses, however few, show it weak: more than MasteryRules::MostWrong wrong, or
+    // graded below MasteryRules::LeastGrade.
+    bool shownWeak = false;
 
     bool mastered() const { return shortfall == MasteryShortfall::None; }
+    // Too few presses to judge, and none of them shows it weak.
+    bool unjudged() const { return shortfall == MasteryShortfall::FewPresses && !shownWeak; }
 };
 
 // What keeps a key from being mastered, as the learner reads it: "нажатий 7 из 10", "ошибок 2 из 20"

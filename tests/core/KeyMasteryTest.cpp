@@ -17,6 +17,8 @@ struct MasteryCase {
     MasteryShortfall shortfall;
     const char* text;
     bool help = true;
+    // Too few presses to judge, none of them showing it weak.
+    bool unjudged = false;
 };
 
 void PrintTo(const MasteryCase& c, std::ostream* out)
@@ -34,6 +36,7 @@ protected:
         EXPECT_EQ(mastery.shortfall, c.shortfall);
         EXPECT_EQ(mastery.mastered(), c.shortfall == MasteryShortfall::None);
         EXPECT_EQ(ShortfallText(mastery).toStdString(), c.text);
+        EXPECT_EQ(mastery.unjudged(), c.unjudged);
     }
 };
 
@@ -60,7 +63,9 @@ using enum MasteryShortfall;
 INSTANTIATE_TEST_SUITE_P(
     Table, Mastery,
     testing::Values(MasteryCase{"ten presses", {{10, 0, 500}}, None, ""},
-                    MasteryCase{"nine presses", {{9, 0, 500}}, FewPresses, "нажатий 9 из 10"},
+                    MasteryCase{"nine presses", {{9, 0, 500}}, FewPresses, "нажатий 9 из 10", true, true},
+                    MasteryCase{"nine presses, slow", {{9, 0, 901}}, FewPresses, "нажатий 9 из 10"},
+                    MasteryCase{"four slow presses are not graded", {{4, 0, 2000}}, FewPresses, "нажатий 4 из 10", true, true},
                     MasteryCase{"one error at grade 7's limit", {{10, 1, 750}}, None, ""},
                     MasteryCase{"two errors", {{12, 2, 300}}, ManyErrors, "ошибок 2 из 12"},
                     MasteryCase{"grade 7 at its limit", {{10, 0, 900}}, None, ""},
@@ -68,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MasteryCase{"too few before too many errors", {{9, 5, 300}}, FewPresses, "нажатий 9 из 10"},
                     MasteryCase{"too many errors before too slow", {{12, 2, 2000}}, ManyErrors, "ошибок 2 из 12"},
                     MasteryCase{"5000 ms counts", {{10, 0, 5000}}, Slow, "оценка 1"},
-                    MasteryCase{"over 5000 ms does not", {{10, 0, 5001}}, FewPresses, "нажатий 0 из 10"},
+                    MasteryCase{"over 5000 ms does not", {{10, 0, 5001}}, FewPresses, "нажатий 0 из 10", true, true},
                     MasteryCase{"older errors drop out", {{14, 14, 300}, {14, 0, 300}, {6, 0, 300}}, None, ""},
                     MasteryCase{"older slow presses drop out", {{14, 0, 4000}, {14, 0, 300}, {6, 0, 300}}, None, ""},
                     MasteryCase{"two errors among the last 20", {{14, 0, 300}, {14, 0, 300}, {6, 2, 300}}, ManyErrors,
