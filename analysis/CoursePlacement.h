@@ -8,14 +8,15 @@
 #include <span>
 
 // How far the key log places a learner ahead of the course's level: past the next keys in the
-// course's order up to the last one it shows mastered, over at most PlacementRules::MostUnjudged
-// keys between them that have too few presses to judge but show no weakness (a rare key such as
-// «ъ»). A key shown weak, by errors or by its grade, stops the placement, and so do unjudged keys
-// with no mastered key after them: a beginner's log places nobody ahead.
+// course's order up to the last one it shows mastered, over at most PlacementRules::MostPassedOver
+// keys between them that it shows typed, too few times to judge, and not weak (a rare key such as
+// «ъ»). Any other key stops the placement: one shown weak by its errors or its grade, or one never
+// typed; and a key is passed over only where a mastered one follows, so a beginner's log places
+// nobody ahead.
 namespace PlacementRules {
 // The plain Russian set has no capital Ы, Ь or Ъ: a plain drill gives those keys about half the
 // presses of the others.
-inline constexpr int MostUnjudged = 3;
+inline constexpr int MostPassedOver = 3;
 }  // namespace PlacementRules
 
 namespace CoursePlacement {

@@ -34,8 +34,6 @@ struct KeyMastery {
     bool shownWeak = false;
 
     bool mastered() const { return shortfall == MasteryShortfall::None; }
-    // Too few presses to judge, and none of them shows it weak.
-    bool unjudged() const { return shortfall == MasteryShortfall::FewPresses && !shownWeak; }
 };
 
 // What keeps a key from being mastered, as the learner reads it: "нажатий 7 из 10", "ошибок 2 из 20"

@@ -157,6 +157,7 @@ RunOutcome LearningRun::run(const QString& folder, const GradeLimits& gradeLimit
     for (int exercise = 1; exercise <= cap; ++exercise) {
         const KeyLogRecord line = trainer.typeOne(*source);
         const RunPoint point{exercise, trainer.presses() - warmUpPresses};
+        outcome.typed = exercise;
         progress.take(line, point);
         if (!outcome.allMasteredAfter && trainer.allMasteredAt(line.at))
             outcome.allMasteredAfter = point;

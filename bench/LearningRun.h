@@ -31,6 +31,8 @@ struct RunOutcome {
     int longestStay = 0;
     // The first exercise after which all the course's Russian keys are mastered.
     std::optional<RunPoint> allMasteredAfter;
+    // The exercises typed that way in all.
+    int typed = 0;
 };
 
 // One learner of the model typing Russian exercises one way, 30 a day from 18:00 on, each START

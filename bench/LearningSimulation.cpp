@@ -87,9 +87,11 @@ public:
     }
 
     // "10 (7–10)": the median and the range.
-    QString text() const { return QStringLiteral("%1 (%2–%3)").arg(value(median()), value(values_.front()), value(values_.back())); }
-    bool reached() const { return median().has_value(); }
+    QString text() const { return QStringLiteral("%1 (%2)").arg(medianText(), rangeText()); }
     QString medianText() const { return value(median()); }
+    // "7–10"
+    QString rangeText() const { return QStringLiteral("%1–%2").arg(value(values_.front()), value(values_.back())); }
+    bool reached() const { return median().has_value(); }
 
 private:
     // Of an even count, the upper middle.
@@ -129,7 +131,8 @@ QString PointText(SeedOutcomes outcomes, std::optional<RunPoint> RunOutcome::*po
     const Spread exercises = Over(outcomes, of(&RunPoint::exercises), cap);
     if (!exercises.reached())
         return QStringLiteral("not within %1 exercises").arg(Number(cap));
-    return QStringLiteral("%1 presses, %2").arg(Over(outcomes, of(&RunPoint::presses), cap).medianText(), exercises.text());
+    return QStringLiteral("%1 presses, %2 exercises (%3)")
+        .arg(Over(outcomes, of(&RunPoint::presses), cap).medianText(), exercises.medianText(), exercises.rangeText());
 }
 
 std::optional<qint64> FirstLevel(const RunOutcome& outcome)
@@ -205,6 +208,14 @@ int main(int argc, char* argv[])
     for (std::size_t i = 0; i < learners.size(); ++i)
         out << Row(learners[i], std::span(outcomes).subspan(i * perLearner, perLearner), seeds, cap) << '\n';
     out.flush();
-    QTextStream(stderr) << QStringLiteral("%1 runs on %2 threads in %3 s\n").arg(runs.size()).arg(jobs).arg(clock.elapsed() / 1000.0, 0, 'f', 1);
+    // The warm-ups included.
+    qint64 typed = 0;
+    for (std::size_t run = 0; run < runs.size(); ++run)
+        typed += runs[run].warmUp + outcomes[run].typed;
+    QTextStream(stderr) << QStringLiteral("%1 runs, %2 exercises, on %3 threads in %4 s\n")
+                               .arg(runs.size())
+                               .arg(Number(typed))
+                               .arg(jobs)
+                               .arg(clock.elapsed() / 1000.0, 0, 'f', 1);
     return 0;
 }

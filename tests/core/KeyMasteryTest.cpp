@@ -17,8 +17,6 @@ struct MasteryCase {
     MasteryShortfall shortfall;
     const char* text;
     bool help = true;
-    // Too few presses to judge, none of them showing it weak.
-    bool unjudged = false;
 };
 
 void PrintTo(const MasteryCase& c, std::ostream* out)
@@ -36,7 +34,6 @@ protected:
         EXPECT_EQ(mastery.shortfall, c.shortfall);
         EXPECT_EQ(mastery.mastered(), c.shortfall == MasteryShortfall::None);
         EXPECT_EQ(ShortfallText(mastery).toStdString(), c.text);
-        EXPECT_EQ(mastery.unjudged(), c.unjudged);
     }
 };
 
@@ -63,9 +60,7 @@ using enum MasteryShortfall;
 INSTANTIATE_TEST_SUITE_P(
     Table, Mastery,
     testing::Values(MasteryCase{"ten presses", {{10, 0, 500}}, None, ""},
-                    MasteryCase{"nine presses", {{9, 0, 500}}, FewPresses, "нажатий 9 из 10", true, true},
-                    MasteryCase{"nine presses, slow", {{9, 0, 901}}, FewPresses, "нажатий 9 из 10"},
-                    MasteryCase{"four slow presses are not graded", {{4, 0, 2000}}, FewPresses, "нажатий 4 из 10", true, true},
+                    MasteryCase{"nine presses", {{9, 0, 500}}, FewPresses, "нажатий 9 из 10"},
                     MasteryCase{"one error at grade 7's limit", {{10, 1, 750}}, None, ""},
                     MasteryCase{"two errors", {{12, 2, 300}}, ManyErrors, "ошибок 2 из 12"},
                     MasteryCase{"grade 7 at its limit", {{10, 0, 900}}, None, ""},
@@ -73,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MasteryCase{"too few before too many errors", {{9, 5, 300}}, FewPresses, "нажатий 9 из 10"},
                     MasteryCase{"too many errors before too slow", {{12, 2, 2000}}, ManyErrors, "ошибок 2 из 12"},
                     MasteryCase{"5000 ms counts", {{10, 0, 5000}}, Slow, "оценка 1"},
-                    MasteryCase{"over 5000 ms does not", {{10, 0, 5001}}, FewPresses, "нажатий 0 из 10", true, true},
+                    MasteryCase{"over 5000 ms does not", {{10, 0, 5001}}, FewPresses, "нажатий 0 из 10"},
                     MasteryCase{"older errors drop out", {{14, 14, 300}, {14, 0, 300}, {6, 0, 300}}, None, ""},
                     MasteryCase{"older slow presses drop out", {{14, 0, 4000}, {14, 0, 300}, {6, 0, 300}}, None, ""},
                     MasteryCase{"two errors among the last 20", {{14, 0, 300}, {14, 0, 300}, {6, 2, 300}}, ManyErrors,
@@ -81,6 +76,28 @@ INSTANTIATE_TEST_SUITE_P(
                     MasteryCase{"no help.txt", {{14, 0, 300}}, Slow, "оценка 1", false},
                     // Only a damaged log times presses at 0 ms, which even a limit of 0 would grade 10.
                     MasteryCase{"no help.txt, 0 ms", {{14, 0, 0}}, Slow, "оценка 10", false}));
+
+// Whether a key's presses show it weak, however few there are.
+TEST(Mastery, ShowsAKeyWeakByErrorsOrGradeOnFewPresses)
+{
+    const struct {
+        const char* name;
+        Typing typing;
+        bool shownWeak;
+    } cases[] = {
+        {"nine right and fast", {9, 0, 500}, false},
+        {"nine, two wrong", {9, 2, 300}, true},
+        {"nine at grade 6", {9, 0, 901}, true},
+        {"four at grade 6's pace are not graded", {4, 0, 2000}, false},
+        {"ten at grade 6", {10, 0, 901}, true},
+        {"ten, one wrong", {10, 1, 500}, false},
+    };
+    for (const auto& c : cases) {
+        MasteryWindow window;
+        window.addOlder(TypingExercise(u'а', c.typing));
+        EXPECT_EQ(window.mastery(A, SampleLimits).shownWeak, c.shownWeak) << c.name;
+    }
+}
 
 TEST(Mastery, CountsEachKeyOnItsOwn)
 {
