@@ -3,6 +3,7 @@
 
 #include "CourseDrawing.h"
 #include "CourseOrder.h"
+#include "CoursePlacement.h"
 
 #include <algorithm>
 
@@ -24,8 +25,8 @@ Course::Course(Layout layout, CourseHistory history, const GradeLimits& gradeLim
         else if (allMastered(history_.window) || history_.linesAtLatestLevel >= CourseRules::ExercisesToOpen)
             openNext();
     }
-    while (!passed_ && nextKey() && mastery(history_.window, *nextKey()).mastered())
-        ++level_;
+    if (!passed_)
+        level_ = CoursePlacement::PlacedLevel(level_, closedKeys(), history_.window, gradeLimits_);
     for (const KeyHalf half : openKeys())
         open_.push_back(mastery(history_.window, half));
 }

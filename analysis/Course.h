@@ -33,7 +33,8 @@ public:
     //    there: the course is passed); CourseOrder::FirstOpen without a course line;
     // 2. one more if that line opened nothing, and every open key is mastered now or
     //    CourseRules::ExercisesToOpen course lines stand at that level (at the last level: passed);
-    // 3. one more while the next key is mastered already, so an experienced typist starts ahead.
+    // 3. further by what the key log shows of the keys not open yet (CoursePlacement::PlacedLevel),
+    //    so an experienced typist starts ahead.
     static Course Read(const QString& keyLogPath, Layout layout, const QDateTime& now,
                        const GradeLimits& gradeLimits);
 

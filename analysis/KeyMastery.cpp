@@ -5,18 +5,17 @@ namespace {
 
 using namespace MasteryRules;
 
-// So a key with enough presses always has its grade.
+// So a key with enough presses always has its grade, and a slow one is found so.
 static_assert(LeastPresses >= KeyFigure::GradedFrom);
 
-MasteryShortfall ShortfallOf(const KeyFigure& figure, const GradeLimits& gradeLimits)
+// What the presses show against the key, however few.
+MasteryShortfall WeaknessOf(const KeyFigure& figure, const GradeLimits& gradeLimits)
 {
-    if (figure.presses < LeastPresses)
-        return MasteryShortfall::FewPresses;
     if (figure.wrong > MostWrong)
         return MasteryShortfall::ManyErrors;
     // Without help.txt every limit is 0, and a limit of 0 masters no key, not even one whose presses
     // a damaged log times at 0 ms.
-    if (*figure.grade < LeastGrade || gradeLimits[LeastGrade - 1] <= 0)
+    if (figure.grade && (*figure.grade < LeastGrade || gradeLimits[LeastGrade - 1] <= 0))
         return MasteryShortfall::Slow;
     return MasteryShortfall::None;
 }
@@ -74,6 +73,8 @@ KeyMastery MasteryWindow::mastery(KeyHalf half, const GradeLimits& gradeLimits) 
             builder.count(half, press);
         mastery.figure = builder.finish(gradeLimits).keys.front();
     }
-    mastery.shortfall = ShortfallOf(mastery.figure, gradeLimits);
+    const MasteryShortfall weakness = WeaknessOf(mastery.figure, gradeLimits);
+    mastery.shortfall = mastery.figure.presses < LeastPresses ? MasteryShortfall::FewPresses : weakness;
+    mastery.shownWeak = weakness != MasteryShortfall::None;
     return mastery;
 }

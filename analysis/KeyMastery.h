@@ -29,6 +29,9 @@ struct KeyMastery {
     // Over the presses judged, graded under the trainer's grade limits.
     KeyFigure figure;
     MasteryShortfall shortfall = MasteryShortfall::FewPresses;
+    // Whether its presses, however few, show it weak: more than MasteryRules::MostWrong wrong, or
+    // graded below MasteryRules::LeastGrade.
+    bool shownWeak = false;
 
     bool mastered() const { return shortfall == MasteryShortfall::None; }
 };

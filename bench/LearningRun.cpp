@@ -108,6 +108,7 @@ public:
 
     // By the key log's last 30 days at `at`, milliseconds since the epoch.
     bool allMasteredAt(qint64 at) const { return AllMastered(keyLogPath_, at, gradeLimits_); }
+    qint64 presses() const { return learner_.presses(); }
 
 private:
     SimulatedLearner learner_;
@@ -121,7 +122,7 @@ private:
 // Follows the course's lines.
 class CourseProgress {
 public:
-    void take(const KeyLogRecord& line, int exercise)
+    void take(const KeyLogRecord& line, const RunPoint& point)
     {
         if (!line.course)
             return;
@@ -131,7 +132,7 @@ public:
             return;
         outcome_.longestStay = std::max(outcome_.longestStay, ++stays_[*line.course]);
         if (line.opened == CoursePassed.toString())
-            outcome_.passedAfter = exercise;
+            outcome_.passedAfter = point;
     }
 
     RunOutcome& outcome() { return outcome_; }
@@ -152,11 +153,14 @@ RunOutcome LearningRun::run(const QString& folder, const GradeLimits& gradeLimit
     const std::unique_ptr<ExerciseSource> source = SourceFor(way);
     CourseProgress progress;
     RunOutcome& outcome = progress.outcome();
+    const qint64 warmUpPresses = trainer.presses();
     for (int exercise = 1; exercise <= cap; ++exercise) {
         const KeyLogRecord line = trainer.typeOne(*source);
-        progress.take(line, exercise);
+        const RunPoint point{exercise, trainer.presses() - warmUpPresses};
+        outcome.typed = exercise;
+        progress.take(line, point);
         if (!outcome.allMasteredAfter && trainer.allMasteredAt(line.at))
-            outcome.allMasteredAfter = exercise;
+            outcome.allMasteredAfter = point;
         if (outcome.allMasteredAfter && (way != Way::Course || outcome.passedAfter))
             break;
     }

@@ -8,20 +8,31 @@
 
 #include <optional>
 
+// The first seed the learning simulation runs.
+inline constexpr quint64 FirstSeed = 20270104;
+
 // The ways through the Russian letters a learner may take: the course, the mode's plain draw, the
 // weak-key practice.
 enum class Way { Course, Plain, WeakKeys };
+
+// How far a run had come when it reached something: the exercises and the presses typed that way.
+struct RunPoint {
+    int exercises = 0;
+    qint64 presses = 0;
+};
 
 // What a run shows, in exercises typed that way (the warm-up not counted).
 struct RunOutcome {
     // The course's level at its first START; none off the course.
     std::optional<int> firstLevel;
     // The exercise whose line passed the course.
-    std::optional<int> passedAfter;
+    std::optional<RunPoint> passedAfter;
     // The most exercises typed at one level before the course was passed.
     int longestStay = 0;
     // The first exercise after which all the course's Russian keys are mastered.
-    std::optional<int> allMasteredAfter;
+    std::optional<RunPoint> allMasteredAfter;
+    // The exercises typed that way in all.
+    int typed = 0;
 };
 
 // One learner of the model typing Russian exercises one way, 30 a day from 18:00 on, each START

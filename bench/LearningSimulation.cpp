@@ -4,7 +4,6 @@
 // into a key log of its own in a temporary folder, with several seeds. Prints a Markdown table of
 // the medians and ranges.
 // Usage: learning_simulation [--cap N] [--seed N] [--seeds N] [--jobs N] [--help-file PATH]
-#include "ExerciseLength.h"
 #include "HelpFile.h"
 #include "LearningRun.h"
 
@@ -16,7 +15,6 @@
 
 #include <array>
 #include <atomic>
-#include <functional>
 #include <thread>
 #include <vector>
 
@@ -45,8 +43,8 @@ std::vector<Learner> Learners()
         {QStringLiteral("T0 = 2.5 s"), {}},
         {QStringLiteral("T0 = 6 s on «ж»"), slowKey},
         {QStringLiteral("20 % wrong on «ы»"), missedKey},
-        {QStringLiteral("experienced: T0 = 0.5 s, 2 % wrong at first, after 20 plain exercises"),
-         {.firstSeconds = 0.5, .firstWrongChance = 0.02}, 20},
+        {QStringLiteral("experienced: T0 = 0.5 s, 2 % wrong at first, after 40 plain exercises"),
+         {.firstSeconds = 0.5, .firstWrongChance = 0.02}, 40},
     };
 }
 
@@ -69,7 +67,7 @@ std::vector<RunOutcome> RunAll(const std::vector<LearningRun>& runs, const Grade
 }
 
 // "12 345", as the README writes numbers.
-QString Number(int n)
+QString Number(qint64 n)
 {
     QString digits = QString::number(n);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
@@ -80,49 +78,71 @@ QString Number(int n)
 // A figure over the seeds, none where a run did not reach it within its cap.
 class Spread {
 public:
-    Spread(std::vector<std::optional<int>> values, int cap) : values_(std::move(values)), cap_(cap)
+    Spread(std::vector<std::optional<qint64>> values, int cap) : values_(std::move(values)), cap_(cap)
     {
         // The runs that did not reach it last.
-        std::ranges::sort(values_, [](const std::optional<int>& a, const std::optional<int>& b) {
+        std::ranges::sort(values_, [](const std::optional<qint64>& a, const std::optional<qint64>& b) {
             return b ? a && *a < *b : bool(a);
         });
     }
 
     // "10 (7–10)": the median and the range.
-    QString text() const { return QStringLiteral("%1 (%2–%3)").arg(value(median()), value(values_.front()), value(values_.back())); }
-
-    // "3 555 presses, 237 exercises (211–300)"
-    QString exercisesText() const
-    {
-        if (!median())
-            return QStringLiteral("not within %1 exercises").arg(Number(cap_));
-        return QStringLiteral("%1 presses, %2 exercises (%3–%4)")
-            .arg(Number(*median() * ExerciseLength), Number(*median()), value(values_.front()), value(values_.back()));
-    }
+    QString text() const { return QStringLiteral("%1 (%2)").arg(medianText(), rangeText()); }
+    QString medianText() const { return value(median()); }
+    // "7–10"
+    QString rangeText() const { return QStringLiteral("%1–%2").arg(value(values_.front()), value(values_.back())); }
+    bool reached() const { return median().has_value(); }
 
 private:
     // Of an even count, the upper middle.
-    const std::optional<int>& median() const { return values_[values_.size() / 2]; }
-    QString value(const std::optional<int>& v) const
+    const std::optional<qint64>& median() const { return values_[values_.size() / 2]; }
+    QString value(const std::optional<qint64>& v) const
     {
         return v ? Number(*v) : QStringLiteral("over %1").arg(Number(cap_));
     }
 
-    std::vector<std::optional<int>> values_;
+    std::vector<std::optional<qint64>> values_;
     int cap_;
 };
 
 // The outcomes of one learner's runs one way, a seed each.
 using SeedOutcomes = std::span<const RunOutcome>;
 
-// The figure of each outcome: a member of RunOutcome.
+// The figure of each outcome: a function of RunOutcome to an optional number.
 template <class Figure>
 Spread Over(SeedOutcomes outcomes, Figure figure, int cap)
 {
-    std::vector<std::optional<int>> values;
+    std::vector<std::optional<qint64>> values;
     for (const RunOutcome& outcome : outcomes)
-        values.emplace_back(std::invoke(figure, outcome));
+        values.emplace_back(figure(outcome));
     return Spread(std::move(values), cap);
+}
+
+// "3 555 presses, 237 exercises (211–300)": the medians of the presses and the exercises typed to
+// the point, and the range of the exercises.
+QString PointText(SeedOutcomes outcomes, std::optional<RunPoint> RunOutcome::*point, int cap)
+{
+    const auto of = [point]<class Member>(Member RunPoint::*member) {
+        return [point, member](const RunOutcome& outcome) -> std::optional<qint64> {
+            const std::optional<RunPoint>& reached = outcome.*point;
+            return reached ? std::optional(qint64((*reached).*member)) : std::nullopt;
+        };
+    };
+    const Spread exercises = Over(outcomes, of(&RunPoint::exercises), cap);
+    if (!exercises.reached())
+        return QStringLiteral("not within %1 exercises").arg(Number(cap));
+    return QStringLiteral("%1 presses, %2 exercises (%3)")
+        .arg(Over(outcomes, of(&RunPoint::presses), cap).medianText(), exercises.medianText(), exercises.rangeText());
+}
+
+std::optional<qint64> FirstLevel(const RunOutcome& outcome)
+{
+    return outcome.firstLevel;
+}
+
+std::optional<qint64> LongestStay(const RunOutcome& outcome)
+{
+    return outcome.longestStay;
 }
 
 // The learner's row: its outcomes by way, then by seed.
@@ -130,11 +150,9 @@ QString Row(const Learner& learner, std::span<const RunOutcome> outcomes, int se
 {
     const auto way = [&](std::size_t index) { return outcomes.subspan(index * std::size_t(seeds), std::size_t(seeds)); };
     return QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |")
-        .arg(learner.name, Over(way(0), &RunOutcome::firstLevel, cap).text(),
-             Over(way(0), &RunOutcome::passedAfter, cap).exercisesText(), Over(way(0), &RunOutcome::longestStay, cap).text(),
-             Over(way(0), &RunOutcome::allMasteredAfter, cap).exercisesText(),
-             Over(way(1), &RunOutcome::allMasteredAfter, cap).exercisesText(),
-             Over(way(2), &RunOutcome::allMasteredAfter, cap).exercisesText());
+        .arg(learner.name, Over(way(0), FirstLevel, cap).text(), PointText(way(0), &RunOutcome::passedAfter, cap),
+             Over(way(0), LongestStay, cap).text(), PointText(way(0), &RunOutcome::allMasteredAfter, cap),
+             PointText(way(1), &RunOutcome::allMasteredAfter, cap), PointText(way(2), &RunOutcome::allMasteredAfter, cap));
 }
 
 }  // namespace
@@ -156,8 +174,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("cap"), QStringLiteral("Most exercises a run types."), QStringLiteral("N"), QStringLiteral("20000")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("The first seed of the learners' presses and the draws."),
-                      QStringLiteral("N"), QStringLiteral("20270104")});
-    parser.addOption({QStringLiteral("seeds"), QStringLiteral("Runs of each learner each way, a seed each."), QStringLiteral("N"), QStringLiteral("21")});
+                      QStringLiteral("N"), QString::number(FirstSeed)});
+    parser.addOption({QStringLiteral("seeds"), QStringLiteral("Runs of each learner each way, a seed each."), QStringLiteral("N"), QStringLiteral("101")});
     parser.addOption({QStringLiteral("jobs"), QStringLiteral("Runs at once."), QStringLiteral("N"), QStringLiteral("2")});
     parser.addOption({QStringLiteral("help-file"), QStringLiteral("The help.txt whose grade limits judge the keys."),
                       QStringLiteral("PATH"), QStringLiteral(PALTSEBEG_ASSETS "/help.txt")});
@@ -190,6 +208,14 @@ int main(int argc, char* argv[])
     for (std::size_t i = 0; i < learners.size(); ++i)
         out << Row(learners[i], std::span(outcomes).subspan(i * perLearner, perLearner), seeds, cap) << '\n';
     out.flush();
-    QTextStream(stderr) << QStringLiteral("%1 runs on %2 threads in %3 s\n").arg(runs.size()).arg(jobs).arg(clock.elapsed() / 1000.0, 0, 'f', 1);
+    // The warm-ups included.
+    qint64 typed = 0;
+    for (std::size_t run = 0; run < runs.size(); ++run)
+        typed += runs[run].warmUp + outcomes[run].typed;
+    QTextStream(stderr) << QStringLiteral("%1 runs, %2 exercises, on %3 threads in %4 s\n")
+                               .arg(runs.size())
+                               .arg(Number(typed))
+                               .arg(jobs)
+                               .arg(clock.elapsed() / 1000.0, 0, 'f', 1);
     return 0;
 }

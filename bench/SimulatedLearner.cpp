@@ -17,6 +17,7 @@ qint64 SimulatedLearner::type(Exercise& exercise, qint64 start)
         const Press press = this->press(exercise.onDisplay());
         at += press.milliseconds;
         exercise.press(press.typed, at);
+        ++presses_;
     }
     return at;
 }

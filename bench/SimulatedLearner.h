@@ -21,6 +21,8 @@ public:
     // Types the exercise on display, STARTed at `start` on the steady clock (milliseconds), to its
     // end; returns when the last key was pressed.
     qint64 type(Exercise& exercise, qint64 start);
+    // The presses typed so far, over all exercises.
+    qint64 presses() const { return presses_; }
 
 private:
     struct Press {
@@ -32,6 +34,7 @@ private:
     LearnerModel model_;
     std::mt19937_64 random_;
     std::map<KeyHalf, int> earlier_;
+    qint64 presses_ = 0;
 };
 
 // What a slip types instead of `shown`: the character of a key next to its key (AreNeighbours),

@@ -77,6 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
                     // Only a damaged log times presses at 0 ms, which even a limit of 0 would grade 10.
                     MasteryCase{"no help.txt, 0 ms", {{14, 0, 0}}, Slow, "оценка 10", false}));
 
+// Whether a key's presses show it weak, however few there are.
+TEST(Mastery, ShowsAKeyWeakByErrorsOrGradeOnFewPresses)
+{
+    const struct {
+        const char* name;
+        Typing typing;
+        bool shownWeak;
+    } cases[] = {
+        {"nine right and fast", {9, 0, 500}, false},
+        {"nine, two wrong", {9, 2, 300}, true},
+        {"nine at grade 6", {9, 0, 901}, true},
+        {"four at grade 6's pace are not graded", {4, 0, 2000}, false},
+        {"ten at grade 6", {10, 0, 901}, true},
+        {"ten, one wrong", {10, 1, 500}, false},
+    };
+    for (const auto& c : cases) {
+        MasteryWindow window;
+        window.addOlder(TypingExercise(u'а', c.typing));
+        EXPECT_EQ(window.mastery(A, SampleLimits).shownWeak, c.shownWeak) << c.name;
+    }
+}
+
 TEST(Mastery, CountsEachKeyOnItsOwn)
 {
     MasteryWindow window;
