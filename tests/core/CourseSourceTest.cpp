@@ -482,9 +482,8 @@ CourseStart From(Layout layout, std::optional<char16_t> key = std::nullopt)
 
 struct OpenedCase {
     std::optional<CourseStart> start;
-    // The mode button checked, its help shown; none: no mode chosen, as the plain trainer opens.
+    // The mode button checked; none: no mode chosen, as the plain trainer opens.
     std::optional<ControlRef> checked;
-    const char* help;
 };
 
 void PrintTo(const OpenedCase& c, std::ostream* out)
@@ -494,17 +493,24 @@ void PrintTo(const OpenedCase& c, std::ostream* out)
 
 class OpenedCourse : public testing::TestWithParam<OpenedCase> {};
 
-// As if the learner had clicked the mode: its text in the memo, the introduction ended, START
-// blinking, and START at once draws the course.
-TEST_P(OpenedCourse, ChecksTheLayoutsModeShowsItsHelpAndBlinksStart)
+// As if the learner had clicked the mode: the hint box as the click leaves it, the introduction
+// ended, START blinking, and START at once draws the course.
+TEST_P(OpenedCourse, ChecksTheLayoutsModeAsAClickDoesAndBlinksStart)
 {
     const OpenedCase& c = GetParam();
+    const QStringList help = TestProgram::exampleLimits() + QStringList{u"#4"_s, u"Латиница"_s, u"#5"_s, u"Кириллица"_s};
     CourseProgram t({.course = true, .courseStart = c.start});
-    t.writeHelpFile(TestProgram::exampleLimits() + QStringList{u"#4"_s, u"Латиница"_s, u"#5"_s, u"Кириллица"_s});
+    t.writeHelpFile(help);
     t.create();
+    CourseProgram clicked;
+    clicked.writeHelpFile(help);
+    clicked.create();
+    if (c.checked)
+        clicked.windows.click(*c.checked);
     for (const auto& [button, mode] : ModeButtons)
         EXPECT_EQ(t.windows.isChecked(button), c.checked == button) << button.name;
-    EXPECT_EQ(t.text(Memo1), QString::fromUtf8(c.help));
+    EXPECT_EQ(t.text(Memo1), clicked.text(Memo1));
+    EXPECT_EQ(t.text(Memo1).isEmpty(), !c.checked);
     EXPECT_EQ(t.windows.isTimerEnabled(Timer1), !c.checked);
     EXPECT_EQ(t.windows.isTimerEnabled(Timer2), c.checked.has_value());
     t.windows.click(SpeedButton1);
@@ -514,9 +520,9 @@ TEST_P(OpenedCourse, ChecksTheLayoutsModeShowsItsHelpAndBlinksStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpenedCourse,
-                         testing::Values(OpenedCase{From(Layout::Russian), RussianButton, "Кириллица"},
-                                         OpenedCase{From(Layout::Latin), LatinButton, "Латиница"},
-                                         OpenedCase{std::nullopt, std::nullopt, ""}));
+                         testing::Values(OpenedCase{From(Layout::Russian), RussianButton},
+                                         OpenedCase{From(Layout::Latin), LatinButton},
+                                         OpenedCase{std::nullopt, std::nullopt}));
 
 struct FromKeyCase {
     const char* log;
@@ -538,6 +544,8 @@ TEST_P(CourseFromAKey, DrawsAtTheKeysLevelAndWritesItForTheNextStart)
     CourseProgram t({.course = true, .courseStart = From(Layout::Russian, u'п')});
     t.log(GetParam().lines);
     t.create();
+    EXPECT_TRUE(t.text(Memo1).startsWith(u"Курс русских букв: открыто 9 из 33 (а о в л ы д ф ж п)."_s))
+        << utf8(t.text(Memo1));
     t.windows.click(SpeedButton1);
     ASSERT_EQ(t.text(Form2), QString::fromUtf8(title));
     EXPECT_TRUE(t.drawsOnlyFrom(CourseOrder::Keys(Layout::Russian).first(9)));
