@@ -12,8 +12,18 @@ QString CourseOpening::spelled() const
     return key ? key->spelling() : CoursePassed.toString();
 }
 
-Course::Course(Layout layout, CourseHistory history, const GradeLimits& gradeLimits)
+Course::Course(Layout layout, CourseHistory history, const GradeLimits& gradeLimits, std::optional<int> chosenLevel)
     : layout_(layout), history_(std::move(history)), gradeLimits_(gradeLimits), level_(CourseOrder::FirstOpen)
+{
+    if (chosenLevel)
+        level_ = std::clamp(*chosenLevel, CourseOrder::FirstOpen, int(CourseOrder::Keys(layout_).size()));
+    else
+        findLevel();
+    for (const KeyHalf half : openKeys())
+        open_.push_back(mastery(history_.window, half));
+}
+
+void Course::findLevel()
 {
     const int keys = int(CourseOrder::Keys(layout_).size());
     if (const std::optional<CourseHistory::CourseLine>& latest = history_.latest) {
@@ -27,14 +37,12 @@ Course::Course(Layout layout, CourseHistory history, const GradeLimits& gradeLim
     }
     if (!passed_)
         level_ = CoursePlacement::PlacedLevel(level_, closedKeys(), history_.window, gradeLimits_);
-    for (const KeyHalf half : openKeys())
-        open_.push_back(mastery(history_.window, half));
 }
 
 Course Course::Read(const QString& keyLogPath, Layout layout, const QDateTime& now,
-                    const GradeLimits& gradeLimits)
+                    const GradeLimits& gradeLimits, std::optional<int> chosenLevel)
 {
-    return Course(layout, CourseHistory::Read(keyLogPath, layout, now), gradeLimits);
+    return Course(layout, CourseHistory::Read(keyLogPath, layout, now), gradeLimits, chosenLevel);
 }
 
 std::span<const KeyHalf> Course::openKeys() const

@@ -35,8 +35,10 @@ public:
     //    CourseRules::ExercisesToOpen course lines stand at that level (at the last level: passed);
     // 3. further by what the key log shows of the keys not open yet (CoursePlacement::PlacedLevel),
     //    so an experienced typist starts ahead.
+    // A level the learner chose is taken as it is instead, ahead of the log or behind it, even
+    // where the course was passed; the key log still tells the mastery and the lines at that level.
     static Course Read(const QString& keyLogPath, Layout layout, const QDateTime& now,
-                       const GradeLimits& gradeLimits);
+                       const GradeLimits& gradeLimits, std::optional<int> chosenLevel = std::nullopt);
 
     Layout layout() const { return layout_; }
     // Whether the key log holds a course line of the layout.
@@ -67,7 +69,9 @@ public:
     std::optional<CourseOpening> openedBy(const KeyLogRecord& exercise) const;
 
 private:
-    Course(Layout layout, CourseHistory history, const GradeLimits& gradeLimits);
+    Course(Layout layout, CourseHistory history, const GradeLimits& gradeLimits, std::optional<int> chosenLevel);
+    // The level the key log leaves, by the rules above.
+    void findLevel();
 
     bool allMastered(const MasteryWindow& window) const;
     KeyMastery mastery(const MasteryWindow& window, KeyHalf half) const;

@@ -10,11 +10,6 @@
 
 namespace {
 
-ExerciseMode ModeOf(Layout layout)
-{
-    return layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian;
-}
-
 // Takes the layout's course lines, the latest first, until the count at the latest level is settled.
 class CourseLines {
 public:
@@ -46,14 +41,19 @@ private:
 
 }  // namespace
 
+ExerciseMode LayoutMode(Layout layout)
+{
+    return layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian;
+}
+
 bool CourseHistory::IsCourseLine(const KeyLogRecord& line, Layout layout)
 {
-    return line.kind == ExerciseKind::Course && line.mode == ModeOf(layout) && line.course;
+    return line.kind == ExerciseKind::Course && line.mode == LayoutMode(layout) && line.course;
 }
 
 CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, const QDateTime& now)
 {
-    const ExerciseMode mode = ModeOf(layout);
+    const ExerciseMode mode = LayoutMode(layout);
     // Every course line of the layout holds its mode word; other lines need not be read at all.
     // (std::string_view finds it twice as fast as QByteArrayView in a long log.)
     const std::string courseWord = ModeWord{mode, ExerciseKind::Course}.text().toStdString();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CourseOrder.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -21,4 +22,10 @@ std::span<const KeyHalf> CourseOrder::Keys(Layout layout)
     static const std::vector<KeyHalf> latin = HalvesNamed(u"fjdkslaghetoinrcumwypvbxqz", Layout::Latin);
     static const std::vector<KeyHalf> russian = HalvesNamed(u"аовлыдфжпрэентикгсмушяьчбзйхюцщъё", Layout::Russian);
     return layout == Layout::Latin ? latin : russian;
+}
+
+int CourseOrder::LevelOf(KeyHalf key)
+{
+    const std::span<const KeyHalf> order = Keys(key.layout);
+    return std::max(FirstOpen, int(std::ranges::find(order, key) - order.begin()) + 1);
 }

@@ -16,4 +16,8 @@ inline constexpr int FirstOpen = 4;
 // Latin: f j d k s l a g h e t o i n r c u m w y p v b x q z (26).
 std::span<const KeyHalf> Keys(Layout layout);
 
+// The level at which the key of the layout's order is the newest open one: its place in the order,
+// FirstOpen for the keys the course opens with.
+int LevelOf(KeyHalf key);
+
 }  // namespace CourseOrder

@@ -27,16 +27,6 @@ std::optional<Layout> LayoutOf(ExerciseMode mode)
     return std::nullopt;
 }
 
-// The course of the mode's layout as the key log leaves it; none in the modes without a layout of
-// their own.
-std::optional<Course> CourseOf(const SourceContext& context)
-{
-    const std::optional<Layout> layout = LayoutOf(context.mode);
-    if (!layout)
-        return std::nullopt;
-    return Course::Read(context.keyLogPath, *layout, context.now, context.gradeLimits);
-}
-
 QString ExerciseWindowTitle(const QString& tail)
 {
     return QString::fromUtf8(ExerciseWindowCaption) + CourseSuffix + tail;
@@ -60,6 +50,11 @@ void ShowFingers(KeyboardMarks& marks)
 
 }  // namespace
 
+CourseSource::CourseSource(std::optional<CourseStart> start)
+    : start_(start), startKey_(start ? start->from : std::nullopt)
+{
+}
+
 std::optional<QString> CourseSource::startWindowTitle() const
 {
     return QString::fromUtf8(StartWindowCaption) + CourseSuffix;
@@ -67,15 +62,32 @@ std::optional<QString> CourseSource::startWindowTitle() const
 
 std::optional<QString> CourseSource::modeHint(const SourceContext& context) const
 {
-    const std::optional<Course> course = CourseOf(context);
+    const std::optional<Course> course = courseOf(context);
     if (!course)
         return std::nullopt;
     return CourseModeHint(*course);
 }
 
+std::optional<ExerciseMode> CourseSource::startMode() const
+{
+    if (!start_)
+        return std::nullopt;
+    return LayoutMode(start_->layout);
+}
+
+std::optional<Course> CourseSource::courseOf(const SourceContext& context) const
+{
+    const std::optional<Layout> layout = LayoutOf(context.mode);
+    if (!layout)
+        return std::nullopt;
+    const bool fromStartKey = startKey_ && startKey_->layout == *layout;
+    return Course::Read(context.keyLogPath, *layout, context.now, context.gradeLimits,
+                        fromStartKey ? std::optional(CourseOrder::LevelOf(*startKey_)) : std::nullopt);
+}
+
 DrawnExercise CourseSource::draw(const SourceContext& context)
 {
-    course_ = CourseOf(context);
+    course_ = courseOf(context);
     if (!course_)
         return practice_.draw(context);
     DrawnExercise drawn;
@@ -100,6 +112,8 @@ void CourseSource::describe(KeyLogRecord& line, const SourceContext& context) co
         return;
     line.kind = ExerciseKind::Course;
     line.course = course_->level();
+    if (startKey_ && startKey_->layout == course_->layout())
+        startKey_.reset();
     if (!course_->passed()) {
         const std::vector<KeyHalf> focus = course_->focusKeys();
         line.focus = QList<KeyHalf>(focus.begin(), focus.end());

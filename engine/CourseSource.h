@@ -3,6 +3,7 @@
 
 #include "Course.h"
 #include "ExerciseSource.h"
+#include "PracticeArgument.h"
 #include "WeakKeyPractice.h"
 
 #include <optional>
@@ -15,10 +16,15 @@
 // practice draws them.
 class CourseSource : public ExerciseSource {
 public:
+    // A start with a layout opens in its mode; one from a key draws that layout's exercises at the
+    // key's level until one of them is typed to its end, whose line carries the level into the log.
+    explicit CourseSource(std::optional<CourseStart> start = std::nullopt);
+
     // "Обучающая программа — курс"
     std::optional<QString> startWindowTitle() const override;
     // In the Latin and the Russian mode, the course as the next START will find it: see CourseModeHint.
     std::optional<QString> modeHint(const SourceContext& context) const override;
+    std::optional<ExerciseMode> startMode() const override;
     // Titled "Пальцебег V2.2 — курс: 5 из 33, новая «ы»", or "Пальцебег V2.2 — курс пройден" once
     // the layout's course is passed.
     DrawnExercise draw(const SourceContext& context) override;
@@ -30,6 +36,14 @@ public:
     std::optional<QString> resultLine(const KeyLogRecord& line) const override;
 
 private:
+    // The course of the mode's layout as the key log leaves it, or at the start key's level; none
+    // in the modes without a layout of their own.
+    std::optional<Course> courseOf(const SourceContext& context) const;
+
+    std::optional<CourseStart> start_;
+    // The start's key, until an exercise of its layout is described: from then on the key log
+    // holds the level.
+    mutable std::optional<KeyHalf> startKey_;
     WeakKeyPractice practice_{{}};
     // The course of the mode's layout as the exercise drawn last found it; none in the modes
     // without a layout of their own.

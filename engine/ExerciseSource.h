@@ -43,6 +43,9 @@ public:
     virtual std::optional<QString> startWindowTitle() const { return std::nullopt; }
     // The start window's hint box when the mode is chosen; none shows the mode's section of help.txt.
     virtual std::optional<QString> modeHint(const SourceContext& /*context*/) const { return std::nullopt; }
+    // The mode the start window opens with, chosen as if the learner had clicked it; none leaves the
+    // choice to the learner.
+    virtual std::optional<ExerciseMode> startMode() const { return std::nullopt; }
     // At START: the exercise's fifteen characters, its title and its keyboard marks.
     virtual DrawnExercise draw(const SourceContext& context) = 0;
     // The exercise drawn last is typed to its end: the source writes its own members into the

@@ -8,7 +8,7 @@
 std::unique_ptr<ExerciseSource> ExerciseSourceFor(TrainerOptions options)
 {
     if (options.course)
-        return std::make_unique<CourseSource>();
+        return std::make_unique<CourseSource>(options.courseStart);
     if (options.weakKeys)
         return std::make_unique<WeakKeyPractice>(std::move(options.chosenKeys));
     return std::make_unique<PlainDraw>();

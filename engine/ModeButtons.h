@@ -17,5 +17,7 @@ inline constexpr std::array<std::pair<ControlRef, ExerciseMode>, 4> ModeButtons{
     {Form1Controls::MixedButton, ExerciseMode::Mixed},
 }};
 
+// The button that chooses the mode.
+ControlRef ModeButton(ExerciseMode mode);
 // The mode whose button is checked; none before a mode is chosen.
 std::optional<ExerciseMode> CheckedMode(const WindowOps& ops);

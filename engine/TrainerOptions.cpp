@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrainerOptions.h"
 
-#include "PracticeArgument.h"
 #include "PracticeRules.h"
 
 #include <QtGlobal>
@@ -36,6 +35,16 @@ OptionsRefusal BadKeys(const QString& keys)
                 .arg(keys)};
 }
 
+OptionsRefusal BadCourse(const QString& value)
+{
+    return {QStringLiteral("неверное начало курса «%1»: нужно rus или lat, за ним можно двоеточие и букву "
+                           "из курса этой раскладки, например rus:п")
+                .arg(value),
+            QStringLiteral("bad start of the course '%1': rus or lat, optionally followed by a colon and a "
+                           "letter of that layout's course, such as rus:п")
+                .arg(value)};
+}
+
 bool RussianMessages()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -65,6 +74,12 @@ std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringLi
         if (std::optional<std::vector<KeyHalf>> chosen = ChosenKeys(keys))
             return TrainerOptions{true, std::move(*chosen)};
         return BadKeys(keys);
+    }
+    if (argument.startsWith(CourseOption + u'=')) {
+        const QString value = argument.sliced(CourseOption.size() + 1);
+        if (std::optional<CourseStart> start = ParseCourseStart(value))
+            return TrainerOptions{.course = true, .courseStart = start};
+        return BadCourse(value);
     }
     return OptionsRefusal{QStringLiteral("неизвестный параметр «%1»").arg(argument),
                           QStringLiteral("unknown option '%1'").arg(argument)};

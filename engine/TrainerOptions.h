@@ -2,10 +2,12 @@
 #pragma once
 
 #include "KeyHalf.h"
+#include "PracticeArgument.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -13,11 +15,13 @@
 // What the trainer's command line asks for. Without an argument the trainer starts as it always
 // has; --weak-keys starts the weak-key practice, and --weak-keys=KEYS the practice around up to
 // five keys of the learner's choice, each spelled as KeyHalf::spelling() spells it: rжrэl;.
-// --course starts the course from zero.
+// --course starts the course from zero; --course=rus and --course=lat open it with that mode
+// chosen, and --course=rus:п from the level at which «п» is the newest key.
 struct TrainerOptions {
     bool weakKeys = false;
     std::vector<KeyHalf> chosenKeys;
     bool course = false;
+    std::optional<CourseStart> courseStart;
 };
 
 // Why a command line is refused, in either of the learner's languages.

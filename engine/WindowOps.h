@@ -22,6 +22,9 @@ public:
     virtual void setVisible(ControlRef control, bool visible) = 0;
     virtual void setEnabled(ControlRef control, bool enabled) = 0;
     virtual bool isChecked(ControlRef modeButton) const = 0;
+    // Checks a mode button as the learner's click does: the others are unchecked, and its click
+    // handler runs.
+    virtual void check(ControlRef modeButton) = 0;
     virtual void setLeft(ControlRef control, int left) = 0;
     virtual void setTop(ControlRef control, int top) = 0;
     // What the keyboard picture shows beyond the plain picture, until it is told otherwise.

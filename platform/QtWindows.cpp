@@ -404,6 +404,11 @@ bool QtWindows::isChecked(ControlRef modeButton) const
     return as<QRadioButton>(find(modeButton))->isChecked();
 }
 
+void QtWindows::check(ControlRef modeButton)
+{
+    as<QRadioButton>(find(modeButton))->setChecked(true);
+}
+
 void QtWindows::setLeft(ControlRef control, int left)
 {
     QWidget* moved = widget(control);

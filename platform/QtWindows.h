@@ -54,6 +54,8 @@ public:
     void setVisible(ControlRef control, bool visible) override;
     void setEnabled(ControlRef control, bool enabled) override;
     bool isChecked(ControlRef modeButton) const override;
+    // Its toggle runs the handler, as a click's does.
+    void check(ControlRef modeButton) override;
     void setLeft(ControlRef control, int left) override;
     void setTop(ControlRef control, int top) override;
     // The picture shows them, painted anew only where they change it, and the key marker is

@@ -44,6 +44,14 @@ QString CourseTexts::NotMastered(const Course& course)
     return QStringLiteral("Ещё не освоены: %1.").arg(keys.join(QStringLiteral(", ")));
 }
 
+QString CourseTexts::LevelChoice(Layout layout, int level)
+{
+    const std::span<const KeyHalf> order = CourseOrder::Keys(layout);
+    const std::span<const KeyHalf> named = level == CourseOrder::FirstOpen ? order.first(std::size_t(level))
+                                                                            : order.subspan(std::size_t(level - 1), 1);
+    return QStringLiteral("%1 — %2 из %3").arg(QuotedNames(named)).arg(level).arg(order.size());
+}
+
 QString CourseTexts::Explained()
 {
     using namespace MasteryRules;

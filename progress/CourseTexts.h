@@ -13,6 +13,9 @@ QString Level(const Course& course);
 // "Ещё не освоены: «т» (нажатий 7 из 10), «н» (ошибок 2 из 20), «е» (оценка 6).": the open keys
 // not mastered, each with the first condition it fails; empty where every open key is mastered.
 QString NotMastered(const Course& course);
+// The key page's choice of the level the course starts from: "«ы» — 5 из 33", the first level's
+// keys all named: "«а», «о», «в», «л» — 4 из 33".
+QString LevelChoice(Layout layout, int level);
 // What the lines tell and what they are judged over, for their tooltip.
 QString Explained();
 // An open key's cell in the key table: "освоена", or the first condition it fails as NotMastered

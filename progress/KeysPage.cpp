@@ -2,6 +2,7 @@
 #include "KeysPage.h"
 
 #include "CourseHistory.h"
+#include "CourseOrder.h"
 #include "CourseTexts.h"
 #include "ExerciseLength.h"
 #include "KeyMapView.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -125,7 +127,10 @@ QWidget* KeysPage::buildPractice()
                                   "а следующая открывается, когда все открытые освоены или на одном уровне набрано %1 "
                                   "упражнений.")
                        .arg(CourseRules::ExercisesToOpen));
-    connect(course_, &QPushButton::clicked, this, [this] { start(TrainerStarter::CourseArguments()); });
+    connect(course_, &QPushButton::clicked, this, [this] {
+        start(TrainerStarter::CourseArguments(latestCourse_ ? std::optional(CourseStart{*latestCourse_}) : std::nullopt));
+    });
+    courseFrom_ = buildLevelChoice();
     practice_ = new QPushButton;
     practice_->setObjectName(QStringLiteral("practice"));
     connect(practice_, &QPushButton::clicked, this, [this] { start(TrainerStarter::PracticeArguments(map_->chosen())); });
@@ -133,9 +138,30 @@ QWidget* KeysPage::buildPractice()
     // Where no last practice is named beside them, the room is the stretch's: the buttons keep their
     // own widths, side by side at the right.
     layout->addStretch(0);
+    layout->addWidget(courseFrom_);
     layout->addWidget(course_);
     layout->addWidget(practice_);
     return row;
+}
+
+QPushButton* KeysPage::buildLevelChoice()
+{
+    auto* button = new QPushButton(QStringLiteral("Начать с клавиши …"));
+    button->setObjectName(QStringLiteral("courseFrom"));
+    offer(button, QStringLiteral("Курс начнётся с уровня, на котором открывается выбранная клавиша, и пойдёт дальше "
+                                 "с него, даже если он уже пройден или ещё не достигнут."));
+    auto* menu = new QMenu(button);
+    for (const Layout layout : {Layout::Russian, Layout::Latin}) {
+        QMenu* levels = menu->addMenu(layout == Layout::Latin ? QStringLiteral("Латинские буквы") : QStringLiteral("Русские буквы"));
+        const std::span<const KeyHalf> order = CourseOrder::Keys(layout);
+        for (int level = CourseOrder::FirstOpen; level <= int(order.size()); ++level) {
+            const CourseStart from{layout, order[std::size_t(level - 1)]};
+            connect(levels->addAction(CourseTexts::LevelChoice(layout, level)), &QAction::triggered, this,
+                    [this, from] { start(TrainerStarter::CourseArguments(from)); });
+        }
+    }
+    button->setMenu(menu);
+    return button;
 }
 
 // A button that starts the trainer: disabled, and saying why, where there is none to start.
@@ -197,6 +223,7 @@ void KeysPage::showFigures(const PeriodData& data)
                                    .arg(QuotedNames(last->focus), RussianFormat::Date(last->day)));
     }
     showCourses(data.courses());
+    latestCourse_ = data.latestCourse();
     mapOrNone_->setCurrentIndex(data.anyKeyExercise() ? Map : NoExercise);
     // Where the map is yet to come, the reason no exercise can bring it stands in its place.
     const std::optional<AppendBlock>& blocked = data.keyLogBlocked();

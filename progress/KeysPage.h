@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class KeyMapView;
@@ -38,6 +39,8 @@ private:
 
     void buildCourses(QLayout* column);
     QWidget* buildPractice();
+    // "Начать с клавиши …": each layout's levels, by the key each opens.
+    QPushButton* buildLevelChoice();
     void offer(QPushButton* button, const QString& whatItDoes) const;
     void updatePracticeButton();
     void start(const QStringList& arguments);
@@ -53,6 +56,9 @@ private:
     std::array<CourseLines, 2> courses_;
     QPushButton* practice_;
     QPushButton* course_;
+    QPushButton* courseFrom_;
+    // The layout the course goes on in: the latest course line's.
+    std::optional<Layout> latestCourse_;
     QStackedWidget* mapOrNone_;
     // The map promised, or why no exercise can bring it.
     QLabel* none_;

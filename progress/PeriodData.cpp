@@ -57,6 +57,7 @@ PeriodData::PeriodData(const QString& folder, Clock now, const QLocale& locale, 
                          keyLineByTime_.clear();
                          lastPractice_.reset();
                          courseBegun_.fill(false);
+                         latestCourse_.reset();
                          for (ResultsRecord& record : records_)
                              ForgetKeyLine(record);
                      }})
@@ -102,8 +103,12 @@ bool PeriodData::readKeys(QByteArrayView bytes)
         keyRecords_.append(exercise);
         if (exercise.kind == ExerciseKind::WeakKeys)
             lastPractice_ = LastPractice{exercise.focus, QDateTime::fromMSecsSinceEpoch(exercise.at).date()};
-        for (const Layout layout : {Layout::Latin, Layout::Russian})
-            courseBegun_[std::size_t(layout)] |= CourseHistory::IsCourseLine(exercise, layout);
+        for (const Layout layout : {Layout::Latin, Layout::Russian}) {
+            if (CourseHistory::IsCourseLine(exercise, layout)) {
+                courseBegun_[std::size_t(layout)] = true;
+                latestCourse_ = layout;
+            }
+        }
     }
     if (!read.isEmpty())
         matchKeyLines(0);

@@ -62,6 +62,8 @@ public:
     // would find it: read again only when the key log changes, since neither the period nor the
     // mode applies to it.
     const std::vector<Course>& courses() const { return courses_; }
+    // The layout of the key log's latest course line; none without one.
+    std::optional<Layout> latestCourse() const { return latestCourse_; }
 
     LogFollower& resultsFollower() { return resultsFollower_; }
     LogFollower& keysFollower() { return keysFollower_; }
@@ -96,6 +98,7 @@ private:
     // By Layout: whether a course line of the layout was read, so a log without one is not read
     // back to its start for it.
     std::array<bool, 2> courseBegun_{};
+    std::optional<Layout> latestCourse_;
     std::vector<Course> courses_;
     LogFollower keysFollower_;
 

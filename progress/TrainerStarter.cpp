@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrainerStarter.h"
 
-#include "PracticeArgument.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -41,9 +39,9 @@ QStringList TrainerStarter::PracticeArguments(const QList<KeyHalf>& chosen)
     return {WeakKeysArgument(chosen)};
 }
 
-QStringList TrainerStarter::CourseArguments()
+QStringList TrainerStarter::CourseArguments(std::optional<CourseStart> start)
 {
-    return {CourseOption};
+    return {CourseArgument(start)};
 }
 
 bool TrainerStarter::start(const QStringList& arguments) const

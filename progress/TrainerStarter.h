@@ -2,10 +2,13 @@
 #pragma once
 
 #include "KeyHalf.h"
+#include "PracticeArgument.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Starts the trainer in the weak-key practice or in the course, in this window's folder, as the
 // launcher would: the trainer installed beside this program, or the one the launcher's
@@ -20,8 +23,8 @@ public:
     QString whyUnavailable() const;
     // "--weak-keys", or with chosen keys "--weak-keys=rжrэl;": each as its layout's letter and name.
     static QStringList PracticeArguments(const QList<KeyHalf>& chosen);
-    // "--course".
-    static QStringList CourseArguments();
+    // "--course", "--course=rus", or from a key "--course=rus:п".
+    static QStringList CourseArguments(std::optional<CourseStart> start = std::nullopt);
     bool start(const QStringList& arguments) const;
 
 private:

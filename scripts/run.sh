@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the trainer through its launcher, with the data of this tree; with
-# --weak-keys[=KEYS], its weak-key practice; with --course, its course from zero; with --progress,
+# --weak-keys[=KEYS], its weak-key practice; with --course[=LAYOUT[:KEY]], its course from zero, in
+# that layout's mode and from that key's level where they are given; with --progress,
 # the progress window over the results log instead. The arguments go to the launcher, which
 # refuses what it does not know.
 set -euo pipefail

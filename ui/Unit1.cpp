@@ -49,6 +49,8 @@ void TForm1::FormCreate()
         ops_.showError(QString::fromUtf8(error.what()));
     }
     helpFile().LoadGradeLimits(state.GradeLimits);
+    if (const std::optional<ExerciseMode> mode = core_.source().startMode())
+        ops_.check(ModeButton(*mode));
 }
 
 void TForm1::SpeedButton1Click()

@@ -47,4 +47,15 @@ TEST(Orders, HaveTheLayoutsNumbersOfKeys)
     EXPECT_EQ(CourseOrder::Keys(Layout::Latin).size(), 26u);
 }
 
+// A key is the newest open one at its place in the order; the first keys open together.
+TEST(Orders, NameTheLevelAtWhichAKeyIsTheNewest)
+{
+    const std::vector<std::tuple<Layout, char16_t, int>> levels{
+        {Layout::Russian, u'а', 4}, {Layout::Russian, u'л', 4}, {Layout::Russian, u'ы', 5},
+        {Layout::Russian, u'п', 9}, {Layout::Russian, u'ё', 33}, {Layout::Latin, u'f', 4},
+        {Layout::Latin, u's', 5},   {Layout::Latin, u'z', 26}};
+    for (const auto& [layout, name, level] : levels)
+        EXPECT_EQ(CourseOrder::LevelOf(*KeyHalf::Named(QChar(name), layout)), level) << QString(QChar(name)).toStdString();
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "KeyLogLine.h"
 #include "KeyMap.h"
 #include "KeyboardGeometry.h"
+#include "ModeButtons.h"
 #include "TestProgram.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace Form1Controls;
+using namespace Qt::Literals::StringLiterals;
 using Form2Controls::Form2;
 using Form2Controls::KeyboardPicture;
 using Form2Controls::ShiftLabel;
@@ -470,5 +472,103 @@ TEST(CourseSource, ShiftGoesToTheOtherHandInTheCourseAndBackAfterIt)
     EXPECT_EQ(t.windows.control(ShiftLabel).left, Left);
     EXPECT_EQ(t.marks().fingerHint, QString());
 }
+
+// --- the course opened in a mode, or from a key
+
+CourseStart From(Layout layout, std::optional<char16_t> key = std::nullopt)
+{
+    return {layout, key ? std::optional(*KeyHalf::Named(QChar(*key), layout)) : std::nullopt};
+}
+
+struct OpenedCase {
+    std::optional<CourseStart> start;
+    // The mode button checked; none: no mode chosen, as the plain trainer opens.
+    std::optional<ControlRef> checked;
+};
+
+void PrintTo(const OpenedCase& c, std::ostream* out)
+{
+    *out << CourseArgument(c.start).toStdString();
+}
+
+class OpenedCourse : public testing::TestWithParam<OpenedCase> {};
+
+// As if the learner had clicked the mode: the hint box as the click leaves it, the introduction
+// ended, START blinking, and START at once draws the course.
+TEST_P(OpenedCourse, ChecksTheLayoutsModeAsAClickDoesAndBlinksStart)
+{
+    const OpenedCase& c = GetParam();
+    const QStringList help = TestProgram::exampleLimits() + QStringList{u"#4"_s, u"Латиница"_s, u"#5"_s, u"Кириллица"_s};
+    CourseProgram t({.course = true, .courseStart = c.start});
+    t.writeHelpFile(help);
+    t.create();
+    CourseProgram clicked;
+    clicked.writeHelpFile(help);
+    clicked.create();
+    if (c.checked)
+        clicked.windows.click(*c.checked);
+    for (const auto& [button, mode] : ModeButtons)
+        EXPECT_EQ(t.windows.isChecked(button), c.checked == button) << button.name;
+    EXPECT_EQ(t.text(Memo1), clicked.text(Memo1));
+    EXPECT_EQ(t.text(Memo1).isEmpty(), !c.checked);
+    EXPECT_EQ(t.windows.isTimerEnabled(Timer1), !c.checked);
+    EXPECT_EQ(t.windows.isTimerEnabled(Timer2), c.checked.has_value());
+    t.windows.click(SpeedButton1);
+    EXPECT_EQ(t.windows.isFormVisible(FormId::Form2), c.checked.has_value());
+    if (c.checked)
+        EXPECT_TRUE(t.text(Form2).startsWith(u"Пальцебег V2.2 — курс: 4 из "_s)) << utf8(t.text(Form2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpenedCourse,
+                         testing::Values(OpenedCase{From(Layout::Russian), RussianButton},
+                                         OpenedCase{From(Layout::Latin), LatinButton},
+                                         OpenedCase{std::nullopt, std::nullopt}));
+
+struct FromKeyCase {
+    const char* log;
+    std::vector<KeyLogRecord> lines;
+};
+
+void PrintTo(const FromKeyCase& c, std::ostream* out)
+{
+    *out << c.log;
+}
+
+class CourseFromAKey : public testing::TestWithParam<FromKeyCase> {};
+
+// «п» is the ninth key: its level is drawn whatever the log says, until an exercise is typed to
+// its end; its line carries the level, and the course reads it back from there on.
+TEST_P(CourseFromAKey, DrawsAtTheKeysLevelAndWritesItForTheNextStart)
+{
+    const char* const title = "Пальцебег V2.2 — курс: 9 из 33, новая «п»";
+    CourseProgram t({.course = true, .courseStart = From(Layout::Russian, u'п')});
+    t.log(GetParam().lines);
+    t.create();
+    EXPECT_TRUE(t.text(Memo1).startsWith(u"Курс русских букв: открыто 9 из 33 (а о в л ы д ф ж п)."_s))
+        << utf8(t.text(Memo1));
+    t.windows.click(SpeedButton1);
+    ASSERT_EQ(t.text(Form2), QString::fromUtf8(title));
+    EXPECT_TRUE(t.drawsOnlyFrom(CourseOrder::Keys(Layout::Russian).first(9)));
+    EXPECT_EQ(t.marks().faded, Keys(CourseOrder::Keys(Layout::Russian).subspan(9)));
+    t.windows.close(FormId::Form2);
+    t.start(LatinButton);
+    EXPECT_TRUE(t.text(Form2).startsWith(u"Пальцебег V2.2 — курс: "_s)) << "the Latin course is its own";
+    t.windows.close(FormId::Form2);
+    t.start(RussianButton);
+    ASSERT_EQ(t.text(Form2), QString::fromUtf8(title)) << "an abandoned exercise keeps the level chosen";
+    const KeyLogRecord line = t.typeThrough();
+    EXPECT_EQ(line.course, 9);
+    EXPECT_FALSE(line.opened);
+    t.seed += 1;
+    t.windows.click(SpeedButton1);
+    EXPECT_EQ(t.text(Form2), QString::fromUtf8(title));
+    EXPECT_EQ(t.typeThrough().course, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CourseFromAKey,
+                         testing::Values(FromKeyCase{"no course yet", {}},
+                                         FromKeyCase{"further on", Repeated(3, CourseLine(20))},
+                                         FromKeyCase{"behind, its tenth exercise due", Repeated(9, CourseLine(5))},
+                                         FromKeyCase{"passed", {CourseLine(33, QStringLiteral("все"))}}));
 
 }  // namespace

@@ -15,6 +15,7 @@ struct OptionsCase {
     bool weakKeys;
     std::vector<KeyHalf> chosen;
     bool course = false;
+    std::optional<CourseStart> courseStart = std::nullopt;
 };
 
 void PrintTo(const OptionsCase& c, std::ostream* out)
@@ -32,6 +33,7 @@ TEST_P(TakenOptions, AskForThePlainTrainerThePracticeOrTheCourse)
     EXPECT_EQ(options.weakKeys, GetParam().weakKeys);
     EXPECT_EQ(options.chosenKeys, GetParam().chosen);
     EXPECT_EQ(options.course, GetParam().course);
+    EXPECT_EQ(options.courseStart, GetParam().courseStart);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {Half(Layout::Latin, u';'), Half(Layout::Russian, u'ж'), Half(Layout::Russian, u'3'),
                      Half(Layout::Latin, u'\''), Half(Layout::Russian, u'ё')}},
-        OptionsCase{{QStringLiteral("--course")}, false, {}, true}));
+        OptionsCase{{QStringLiteral("--course")}, false, {}, true},
+        OptionsCase{{QStringLiteral("--course=rus")}, false, {}, true, CourseStart{Layout::Russian, std::nullopt}},
+        OptionsCase{{QStringLiteral("--course=lat")}, false, {}, true, CourseStart{Layout::Latin, std::nullopt}},
+        OptionsCase{{QStringLiteral("--course=rus:п")}, false, {}, true, CourseStart{Layout::Russian, Half(Layout::Russian, u'п')}},
+        // The first and the last keys of each order.
+        OptionsCase{{QStringLiteral("--course=rus:а")}, false, {}, true, CourseStart{Layout::Russian, Half(Layout::Russian, u'а')}},
+        OptionsCase{{QStringLiteral("--course=rus:ё")}, false, {}, true, CourseStart{Layout::Russian, Half(Layout::Russian, u'ё')}},
+        OptionsCase{{QStringLiteral("--course=lat:f")}, false, {}, true, CourseStart{Layout::Latin, Half(Layout::Latin, u'f')}},
+        OptionsCase{{QStringLiteral("--course=lat:z")}, false, {}, true, CourseStart{Layout::Latin, Half(Layout::Latin, u'z')}}));
 
 class RefusedOptions : public testing::TestWithParam<QStringList> {};
 
@@ -71,11 +81,26 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringList{QStringLiteral("--weak-keys=rжrж")},
                     QStringList{QStringLiteral("--weak-keys=rжrэrхrъrюrб")},
                     QStringList{QStringLiteral("--weak-keys rж")}, QStringList{QString()},
-                    QStringList{QStringLiteral("--course=rus")}, QStringList{QStringLiteral("--course=")},
+                    QStringList{QStringLiteral("--course=")},
+                    // Another layout, a key outside the layout's course order, or more text.
+                    QStringList{QStringLiteral("--course=ru")}, QStringList{QStringLiteral("--course=RUS")},
+                    QStringList{QStringLiteral("--course=en")}, QStringList{QStringLiteral("--course=rus:")},
+                    QStringList{QStringLiteral("--course=rus:f")}, QStringList{QStringLiteral("--course=lat:п")},
+                    QStringList{QStringLiteral("--course=rus:П")}, QStringList{QStringLiteral("--course=rus:;")},
+                    QStringList{QStringLiteral("--course=rus:5")}, QStringList{QStringLiteral("--course=rus:пр")},
+                    QStringList{QStringLiteral("--course=rus:п ")}, QStringList{QStringLiteral("--course=rus:п:п")},
+                    QStringList{QStringLiteral("--course=rus,п")}, QStringList{QStringLiteral("--course=rusп")},
                     QStringList{QStringLiteral("--course"), QStringLiteral("--weak-keys")},
                     QStringList{QStringLiteral("--weak-keys"), QStringLiteral("--course")},
                     QStringList{QStringLiteral("--course"), QStringLiteral("--course")},
                     QStringList{QStringLiteral("-course")}, QStringList{QStringLiteral("--Course")}));
+
+TEST(RefusedOptions, ABadStartOfTheCourseIsNamedInBothLanguages)
+{
+    const OptionsRefusal refusal = std::get<OptionsRefusal>(ParseTrainerOptions({QStringLiteral("--course=lat:п")}));
+    EXPECT_TRUE(refusal.russian.contains(QStringLiteral("«lat:п»"))) << refusal.russian.toStdString();
+    EXPECT_TRUE(refusal.english.contains(QStringLiteral("'lat:п'"))) << refusal.english.toStdString();
+}
 
 // The language follows the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
 struct LanguageCase {

@@ -3,7 +3,9 @@
 # The course as a learner starts it, `paltsebeg --course`, in a real X server. A learner without a
 # key log types three Russian exercises: the windows are titled for the course's first level and
 # only its four keys are shown. Over a key log of nine exercises at that level, the tenth opens «ы»,
-# and the next START is titled for it and draws from the five open keys around it. Then the course
+# and the next START is titled for it and draws from the five open keys around it: there the
+# trainer is started with --course=rus, which opens with the Russian mode chosen, so START is
+# pressed at once. Then the course
 # started from the progress window's key page. Each exercise is typed with keys of the other layout:
 # wrong presses count as errors and the exercise moves on.
 # With QT_SCALE_FACTOR set (a whole number), the windows and the points clicked grow by it.
@@ -97,8 +99,8 @@ prepared=$scratch/prepared
 log=$prepared/paltsebeg/Klavishi.jsonl
 mkdir -p "$(dirname "$log")"
 "$make_log" "$log" course 4 9 || fail "no key log made"
-launch "$prepared" --course
-russian_letters
+launch "$prepared" --course=rus
+wait_window "$start_title" >/dev/null || fail "no start window titled for the course"
 type_exercise "$(level_title 4 л)" "the tenth exercise at level 4"
 [ "$(wc -l <"$log")" -eq 10 ] || fail "no key-log line for the tenth exercise"
 check_lines "$log" 1 4 аовл rы '' || fail "the tenth exercise's key-log line"
@@ -107,8 +109,9 @@ check_lines "$log" 1 5 аовлы '' rы || fail "the first exercise at level 5"
 kill "$app_pid"
 echo "course end-to-end: the tenth exercise at level 4 opened «ы», the next drawn at level 5 around it"
 
-# The key page's button, wherever the page's lines put it: the first of the buttons in a row at
-# the page's right, under the tab Клавиши, to the left of the practice's.
+# The key page's button, wherever the page's lines put it: the second of the buttons in a row at
+# the page's right, under the tab Клавиши, to the left of the practice's. The latest course line is
+# Russian: the trainer is started with --course=rus.
 launch "$prepared" --progress
 progress_window=$(wait_window 'Пальцебег — прогресс') || fail "no progress window"
 click "$progress_window" 140 103
@@ -126,5 +129,7 @@ xdotool mousemove --window "$progress_window" "$x" "$y" click 1
 started=$(wait_window "$start_title") || fail "the button at ($x, $y) started no course"
 trainer_pid=$(xdotool getwindowpid "$started")
 [ "$(readlink "/proc/$trainer_pid/cwd")" = "$prepared/paltsebeg" ] || fail "the course started in another folder"
+arguments=$(tr '\0' '\n' <"/proc/$trainer_pid/cmdline" | tail -n +2)
+[ "$arguments" = --course=rus ] || fail "the course started with '$arguments', not in the latest course line's layout"
 kill "$trainer_pid"
-echo "course end-to-end: the key page's button at ($x, $y) started the course in the learner's folder"
+echo "course end-to-end: the key page's button at ($x, $y) started the Russian course in the learner's folder"

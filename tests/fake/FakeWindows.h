@@ -64,6 +64,7 @@ public:
     void setVisible(ControlRef control, bool visible) override;
     void setEnabled(ControlRef control, bool enabled) override;
     bool isChecked(ControlRef modeButton) const override;
+    void check(ControlRef modeButton) override { click(modeButton); }
     void setLeft(ControlRef control, int left) override;
     void setTop(ControlRef control, int top) override;
     void setKeyboardMarks(ControlRef picture, const KeyboardMarks& marks) override;

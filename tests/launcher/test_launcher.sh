@@ -103,10 +103,11 @@ for setting in unset empty; do
     check "progress, PALTSEBEG_PROGRAM $setting: told of the built trainer" told_of_trainer "$case" "$built_trainer"
 done
 
-# --weak-keys, with or without keys, and --course: the trainer in the same folder, given the option
+# --weak-keys and --course, with or without values: the trainer in the same folder, given the option
 # as it stands.
 number=0
-for option in --weak-keys '--weak-keys=rжrэl;' '--weak-keys=what the trainer judges' --course; do
+for option in --weak-keys '--weak-keys=rжrэl;' '--weak-keys=what the trainer judges' --course --course=rus:п \
+    '--course=what the trainer judges'; do
     number=$((number + 1))
     case=$scratch/weak-keys-$number
     arguments=("$option")
@@ -148,11 +149,13 @@ answers help-russian-messages LANG=C LC_MESSAGES=ru_RU.UTF-8 -- --help
 answers help-all-english LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8 -- --help
 for case in help-english help-russian help-russian-messages help-all-english; do
     check "$case: exit 0, nothing started" answered "$case" 0
-    check "$case: the usage line" said "$case" ': paltsebeg \[--progress | --weak-keys\[=[^]]*\] | --course | --help | --version\]$'
+    check "$case: the usage line" said "$case" ': paltsebeg \[--progress | --weak-keys\[=[^]]*\] | --course\[=[^]]*\]\] | --help | --version\]$'
     check "$case: the weak-key practice told of" said "$case" '^  --weak-keys  '
     check "$case: its keys told of, with an example" said "$case" '^  --weak-keys=[^ ]*  '
     check "$case: an example of the keys" said "$case" " --weak-keys='rжrэl;' "
     check "$case: the course told of" said "$case" '^  --course  '
+    check "$case: the course's layout told of" said "$case" '^  --course=[^ :]*  '
+    check "$case: the course from a key told of, with an example" said "$case" ' --course=rus:п; '
     check "$case: nothing on standard error" quiet_on_stderr "$case"
 done
 check "help in English" said help-english '^Usage: '
@@ -170,9 +173,9 @@ answers progress-and-more LANG=C -- --progress 'two words'
 answers two-options LANG=C -- --help --version
 answers weak-keys-and-more LANG=C -- --weak-keys rж
 answers weak-keys-misspelt LANG=C -- --weak-keysrж
-answers course-with-value LANG=C -- --course=rus
+answers course-misspelt LANG=C -- --courserus
 for case in unknown-english unknown-russian not-an-option empty progress-and-more two-options weak-keys-and-more \
-    weak-keys-misspelt course-with-value; do
+    weak-keys-misspelt course-misspelt; do
     check "$case: exit 2, nothing started" answered "$case" 2
     check "$case: one line on standard error only" one_line_on_stderr_only "$case"
 done

@@ -6,11 +6,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -305,6 +309,90 @@ TEST(KeysPage, TheCourseButtonIsFoundAndDisabledAsThePracticeButtonIs)
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::Button);
     EXPECT_EQ(button->text(QAccessible::Name), u"Продолжить курс"_s);
+}
+
+// A trainer that tells its arguments through a pipe, so reading them waits until it has started.
+class RecordingTrainer {
+public:
+    explicit RecordingTrainer(const QDir& folder)
+        : script_(folder.filePath(u"trainer"_s)), pipe_(folder.filePath(u"arguments"_s)), named_(script_)
+    {
+        EXPECT_EQ(mkfifo(QFile::encodeName(pipe_).constData(), 0600), 0);
+        QFile script(script_);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s' \"$*\" >'" + QFile::encodeName(pipe_) + "'\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString arguments() const
+    {
+        QFile pipe(pipe_);
+        EXPECT_TRUE(pipe.open(QIODevice::ReadOnly));
+        return QString::fromLocal8Bit(pipe.readAll());
+    }
+
+private:
+    QString script_;
+    QString pipe_;
+    ProgramNamed named_;
+};
+
+// The button goes on in the layout of the latest course line, the trainer opening in its mode.
+TEST(KeysPage, TheCourseButtonPassesTheLayoutOfTheLatestCourseLine)
+{
+    CourseWindow t;
+    const RecordingTrainer trainer(t.log.directory.path());
+    t.append({Plain(ExerciseMode::Russian)});
+    t.open();
+    auto* course = t.find<QPushButton>("course");
+    course->click();
+    EXPECT_EQ(trainer.arguments(), u"--course"_s) << "no course line: no mode chosen";
+    t.append({CourseExercise(Layout::Russian, 6, {}, 50), CourseExercise(Layout::Latin, 4, {}, 40)});
+    t.update();
+    course->click();
+    EXPECT_EQ(trainer.arguments(), u"--course=lat"_s);
+    t.append({CourseExercise(Layout::Russian, 6, {}, 30), Plain(ExerciseMode::Latin)});
+    t.update();
+    course->click();
+    EXPECT_EQ(trainer.arguments(), u"--course=rus"_s);
+}
+
+// Each layout's levels by the key each opens, the first level's keys all named; the one chosen
+// starts the trainer from it.
+TEST(KeysPage, TheLevelChoiceStartsTheCourseFromTheKeyChosen)
+{
+    CourseWindow t;
+    const RecordingTrainer trainer(t.log.directory.path());
+    t.open();
+    auto* from = t.find<QPushButton>("courseFrom");
+    EXPECT_EQ(from->text(), u"Начать с клавиши …"_s);
+    EXPECT_TRUE(from->isEnabled());
+    ASSERT_NE(from->menu(), nullptr);
+    const QList<QAction*> layouts = from->menu()->actions();
+    ASSERT_EQ(layouts.size(), 2);
+    struct Expected {
+        QString layout;
+        qsizetype levels;
+        QString first;
+        QString last;
+        int chosen;
+        QString arguments;
+    };
+    const Expected expected[] = {
+        {u"Русские буквы"_s, 30, u"«а», «о», «в», «л» — 4 из 33"_s, u"«ё» — 33 из 33"_s, 5, u"--course=rus:п"_s},
+        {u"Латинские буквы"_s, 23, u"«f», «j», «d», «k» — 4 из 26"_s, u"«z» — 26 из 26"_s, 0, u"--course=lat:k"_s},
+    };
+    for (qsizetype i = 0; i < layouts.size(); ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(layouts[i]->text(), e.layout);
+        ASSERT_NE(layouts[i]->menu(), nullptr);
+        const QList<QAction*> levels = layouts[i]->menu()->actions();
+        ASSERT_EQ(levels.size(), e.levels);
+        EXPECT_EQ(levels.front()->text(), e.first);
+        EXPECT_EQ(levels.back()->text(), e.last);
+        levels[e.chosen]->trigger();
+        EXPECT_EQ(trainer.arguments(), e.arguments) << levels[e.chosen]->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -370,9 +370,20 @@ TEST(TrainerStarter, PassesTheChosenKeysAsTheirLayoutsLetterAndName)
               QStringList{u"--weak-keys=rжl;r3"_s});
 }
 
-TEST(TrainerStarter, AsksForTheCourseByItsOption)
+// As the trainer reads them back.
+TEST(TrainerStarter, AsksForTheCourseByItsOptionWithTheStartItSpells)
 {
     EXPECT_EQ(TrainerStarter::CourseArguments(), QStringList{u"--course"_s});
+    for (const CourseStart& start : {CourseStart{Layout::Russian, std::nullopt}, CourseStart{Layout::Latin, std::nullopt},
+                                     CourseStart{Layout::Russian, *KeyHalf::Named(u'п', Layout::Russian)},
+                                     CourseStart{Layout::Latin, *KeyHalf::Named(u'z', Layout::Latin)}}) {
+        const QStringList arguments = TrainerStarter::CourseArguments(start);
+        ASSERT_EQ(arguments.size(), 1);
+        ASSERT_TRUE(arguments[0].startsWith(u"--course="_s)) << arguments[0].toStdString();
+        EXPECT_EQ(ParseCourseStart(arguments[0].sliced(9)), start) << arguments[0].toStdString();
+    }
+    EXPECT_EQ(TrainerStarter::CourseArguments(CourseStart{Layout::Russian, *KeyHalf::Named(u'п', Layout::Russian)}),
+              QStringList{u"--course=rus:п"_s});
 }
 
 }  // namespace
