@@ -11,7 +11,8 @@ class KeyLog {
 public:
     explicit KeyLog(QString path);
 
-    // Appends the exercise's line with a single write, whole or not at all.
+    // Appends the exercise's line with a single write, whole or not at all, on a line of its own
+    // even after a last line that lacks its LF.
     void append(const KeyLogRecord& record) const noexcept;
 
 private:
