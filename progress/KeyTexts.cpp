@@ -57,6 +57,11 @@ QString KeyTexts::UnreadLines(int count)
     return QStringLiteral("Не прочитано строк журнала клавиш: %1").arg(count);
 }
 
+QString KeyTexts::DamagedLines(int count)
+{
+    return QStringLiteral("Повреждено строк журнала клавиш: %1").arg(count);
+}
+
 QString KeyTexts::Typed(QChar typed)
 {
     switch (typed.unicode()) {

@@ -18,6 +18,9 @@ QString WeakKeys(const KeyFigures& figures);
 // "Ошибки: не та раскладка N, Shift M, соседняя клавиша K, другие L".
 QString Errors(const KeyFigures& figures);
 QString UnreadLines(int count);
+// The lines whose presses count, but of which a member (the course's level, what it opened, the
+// focus keys) could not be read.
+QString DamagedLines(int count);
 // A character typed in place of another: "f", or Backspace, Enter, Esc, пробел.
 QString Typed(QChar typed);
 // "f (не та раскладка)"; empty without errors.

@@ -47,6 +47,7 @@ private:
     QLabel* weakKeys_;
     QLabel* errors_;
     QLabel* unread_;
+    QLabel* damaged_;
     QLabel* lastPractice_;
     // By Layout.
     std::array<CourseLines, 2> courses_;

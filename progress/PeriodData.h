@@ -52,6 +52,7 @@ public:
     const KeyFigures& keyFigures() const { return keyFigures_; }
     bool anyKeyExercise() const { return !keyRecords_.isEmpty(); }
     int unreadKeyLines() const { return keys_.unreadableLines(); }
+    int damagedKeyLines() const { return keys_.damagedLines(); }
     const std::optional<LastPractice>& lastPractice() const { return lastPractice_; }
     // The course of each layout the key log holds a course line of, Latin first, as the next START
     // would find it: read again only when the key log changes, since neither the period nor the
