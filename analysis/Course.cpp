@@ -27,7 +27,7 @@ void Course::findLevel()
 {
     const int keys = int(CourseOrder::Keys(layout_).size());
     if (const std::optional<CourseHistory::CourseLine>& latest = history_.latest) {
-        level_ = std::clamp(latest->level, CourseOrder::FirstOpen, keys);
+        level_ = latest->level;
         if (latest->opened && *latest->opened == CoursePassed)
             passed_ = true;
         else if (latest->opened)

@@ -2,6 +2,7 @@
 #include "CourseHistory.h"
 
 #include "KeyLogLine.h"
+#include "PeriodEdge.h"
 #include "PracticeRules.h"
 #include "RecentKeyLog.h"
 
@@ -60,20 +61,18 @@ CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, cons
     const qint64 since = now.toMSecsSinceEpoch() - PracticeRules::PeriodMilliseconds;
     CourseHistory history;
     CourseLines courseLines(history);
-    bool inPeriod = true;
+    PeriodEdge edge(since);
     RecentKeyLog::ReadLinesBack(keyLogPath, [&](QByteArrayView bytes) {
-        if (!inPeriod && std::string_view(bytes.data(), std::size_t(bytes.size())).find(courseWord) == std::string_view::npos)
+        if (edge.passed() && std::string_view(bytes.data(), std::size_t(bytes.size())).find(courseWord) == std::string_view::npos)
             return true;
         const std::optional<KeyLogRecord> line = KeyLogLine::Parse(bytes);
         if (!line)
             return true;
-        // The log is in time order: past the first line before the period, all are.
-        inPeriod = inPeriod && line->at >= since;
-        if (inPeriod)
+        if (edge.take(*line))
             history.window.addOlder(*line);
         if (IsCourseLine(*line, layout))
             courseLines.take(*line);
-        return inPeriod || !courseLines.settled();
+        return !edge.passed() || !courseLines.settled();
     });
     return history;
 }

@@ -88,6 +88,11 @@ QString KeyTexts::Unwritable(AppendBlock why)
     return QStringLiteral("Журнал клавиш %1 нельзя записать: %2.").arg(LearnerFiles::KeyLog, reason);
 }
 
+QString KeyTexts::DamagedLines(int count)
+{
+    return QStringLiteral("Повреждено строк журнала клавиш: %1").arg(count);
+}
+
 QString KeyTexts::Typed(QChar typed)
 {
     switch (typed.unicode()) {

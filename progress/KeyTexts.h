@@ -26,6 +26,9 @@ QString Errors(const KeyFigures& figures);
 QString UnreadLines(int count);
 // "Журнал клавиш Klavishi.jsonl нельзя записать: это папка."
 QString Unwritable(AppendBlock why);
+// The lines whose presses count, but of which a member (the course's level, what it opened, the
+// focus keys) could not be read.
+QString DamagedLines(int count);
 // A character typed in place of another: "f", or Backspace, Enter, Esc, пробел.
 QString Typed(QChar typed);
 // "f (не та раскладка)"; empty without errors.

@@ -50,6 +50,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     errors_ = Line(QStringLiteral("keyErrors"));
     unread_ = Line(QStringLiteral("unreadKeyLines"));
     unwritable_ = Line(QStringLiteral("keyLogUnwritable"));
+    damaged_ = Line(QStringLiteral("damagedKeyLines"));
     lastPractice_ = Line(QStringLiteral("lastPractice"));
     QFont bold = weakKeys_->font();
     bold.setBold(true);
@@ -58,6 +59,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(errors_);
     layout->addWidget(unread_);
     layout->addWidget(unwritable_);
+    layout->addWidget(damaged_);
     buildCourses(layout);
     layout->addWidget(buildPractice());
 
@@ -216,6 +218,8 @@ void KeysPage::showFigures(const PeriodData& data)
     errors_->setText(KeyTexts::Errors(figures));
     unread_->setText(KeyTexts::UnreadLines(data.unreadKeyLines()));
     unread_->setVisible(data.unreadKeyLines() > 0);
+    damaged_->setText(KeyTexts::DamagedLines(data.damagedKeyLines()));
+    damaged_->setVisible(data.damagedKeyLines() > 0);
     const std::optional<PeriodData::LastPractice>& last = data.lastPractice();
     lastPractice_->setVisible(last.has_value());
     if (last) {

@@ -51,6 +51,7 @@ private:
     QLabel* errors_;
     QLabel* unread_;
     QLabel* unwritable_;
+    QLabel* damaged_;
     QLabel* lastPractice_;
     // By Layout.
     std::array<CourseLines, 2> courses_;

@@ -54,6 +54,7 @@ public:
     const KeyFigures& keyFigures() const { return keyFigures_; }
     bool anyKeyExercise() const { return !keyRecords_.isEmpty(); }
     int unreadKeyLines() const { return keys_.unreadableLines(); }
+    int damagedKeyLines() const { return keys_.damagedLines(); }
     const std::optional<LastPractice>& lastPractice() const { return lastPractice_; }
     // Why the trainer could not append its next line to the key log, as of the last change; none
     // where it could.

@@ -9,7 +9,7 @@ KeyLog::KeyLog(QString path) : path_(std::move(path)) {}
 void KeyLog::append(const KeyLogRecord& record) const noexcept
 {
     try {
-        AppendWhole(path_, KeyLogLine::Compose(record));
+        AppendWhole(path_, KeyLogLine::Compose(record), "\n");
     } catch (...) {
         // Nothing the log does may disturb the exercise that has just ended.
     }

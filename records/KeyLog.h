@@ -13,7 +13,8 @@ class KeyLog {
 public:
     explicit KeyLog(QString path);
 
-    // Appends the exercise's line with a single write, whole or not at all.
+    // Appends the exercise's line with a single write, whole or not at all, on a line of its own
+    // even after a last line that lacks its LF.
     void append(const KeyLogRecord& record) const noexcept;
     // Why a line could not be appended now, by opening the log without writing; none where it could.
     std::optional<AppendBlock> blocked() const noexcept { return AppendBlocked(path_); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLogMembers.h"
 
+#include "CourseOrder.h"
 #include "KeyLogStamp.h"
 #include "KeyMap.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-// A level counts a layout's open keys: a larger number is no level.
+// A level counts a layout's open keys: a larger number is no level of any layout.
 constexpr quint32 MostCourseLevel = 99;
 
 // A whole number from 0 to `most`.
@@ -33,6 +34,47 @@ std::optional<KeyHalf> NamedInMode(QChar name, ExerciseMode mode)
     return KeyHalf::Named(name, russian ? Layout::Latin : Layout::Russian);
 }
 
+// The layout of a mode that has a course.
+std::optional<Layout> CourseLayout(ExerciseMode mode)
+{
+    if (mode == ExerciseMode::Latin)
+        return Layout::Latin;
+    if (mode == ExerciseMode::Russian)
+        return Layout::Russian;
+    return std::nullopt;
+}
+
+int LastLevel(Layout layout)
+{
+    return int(CourseOrder::Keys(layout).size());
+}
+
+bool IsLevel(int level, std::optional<Layout> layout)
+{
+    return layout && level >= CourseOrder::FirstOpen && level <= LastLevel(*layout);
+}
+
+// A key of the layout, or the end of the course at its last level.
+bool IsOpening(const QString& opened, std::optional<int> level, std::optional<Layout> layout)
+{
+    if (!layout)
+        return false;
+    if (opened == CoursePassed)
+        return level == LastLevel(*layout);
+    const std::optional<KeyHalf> half = KeyHalf::FromSpelling(opened);
+    return half && half->layout == *layout;
+}
+
+// Leaves out the member that fails its check, and marks the record damaged.
+template <typename T>
+void KeepIf(std::optional<T>& member, bool sound, KeyLogRecord& record)
+{
+    if (member && !sound) {
+        member.reset();
+        record.damaged = true;
+    }
+}
+
 }  // namespace
 
 bool KeyLogMembers::ReadAt(std::optional<QStringView> text, Draft& draft)
@@ -45,12 +87,15 @@ bool KeyLogMembers::ReadAt(std::optional<QStringView> text, Draft& draft)
     return stamp.has_value();
 }
 
+// Checked against the levels of the mode's layout once the mode is read.
 bool KeyLogMembers::ReadCourse(std::optional<double> number, Draft& draft)
 {
     const std::optional<quint32> level = Whole(number, MostCourseLevel);
     if (level)
         draft.record.course = int(*level);
-    return level.has_value();
+    else
+        draft.record.damaged = true;
+    return true;
 }
 
 bool KeyLogMembers::ReadMode(std::optional<QStringView> text, Draft& draft)
@@ -63,12 +108,14 @@ bool KeyLogMembers::ReadMode(std::optional<QStringView> text, Draft& draft)
     return word.has_value();
 }
 
-// The key a course exercise opened, or that it passed the course.
+// The key a course exercise opened, or that it passed the course: checked against the mode's
+// layout and the level once both are read.
 bool KeyLogMembers::ReadOpened(std::optional<QStringView> text, Draft& draft)
 {
-    if (!text || (*text != CoursePassed && !KeyHalf::FromSpelling(*text)))
-        return false;
-    draft.record.opened = text->toString();
+    if (text)
+        draft.record.opened = text->toString();
+    else
+        draft.record.damaged = true;
     return true;
 }
 
@@ -141,9 +188,13 @@ KeyLogRecord KeyLogMembers::Finish(Draft&& draft)
             std::holds_alternative<KeyHalf>(key) ? std::get<KeyHalf>(key) : NamedInMode(std::get<QChar>(key), record.mode);
         if (!half) {
             record.focus.clear();
+            record.damaged = true;
             break;
         }
         record.focus.append(*half);
     }
+    const std::optional<Layout> layout = CourseLayout(record.mode);
+    KeepIf(record.course, record.course && IsLevel(*record.course, layout), record);
+    KeepIf(record.opened, record.opened && IsOpening(*record.opened, record.course, layout), record);
     return record;
 }

@@ -23,8 +23,12 @@
 //   mode    the ModeWord
 //   opened  what the exercise opened in the course
 //   v       1
-// A member a line lacks is left out of its record; a line that lacks at, keys, mode or v is
-// unreadable.
+// A member a line lacks is left out of its record; a line that lacks at, keys, mode or v, or holds
+// one of them that cannot be read, is unreadable. A course, focus or opened that cannot be read is
+// left out as if the line lacked it, and the record is marked damaged: a course outside the levels
+// of the mode's layout (CourseOrder::FirstOpen up to its number of keys; Latin and Russian only),
+// an opened that is no key of that layout or is "все" below its last level, focus keys that are no
+// list of keys. The presses of such a line count all the same.
 namespace KeyLogMembers {
 
 // Lines longer than this are unreadable.
@@ -51,7 +55,8 @@ struct Draft {
     QVarLengthArray<std::variant<KeyHalf, QChar>, 5> focus;
 };
 
-// The members' readers of what a value gives; false when it makes the line unreadable.
+// The members' readers of what a value gives; false when it makes the line unreadable, which
+// ReadCourse and ReadOpened never do.
 bool ReadAt(std::optional<QStringView> text, Draft& draft);
 bool ReadCourse(std::optional<double> number, Draft& draft);
 bool ReadMode(std::optional<QStringView> text, Draft& draft);
@@ -83,8 +88,10 @@ bool ReadFocus(V& value, Draft& draft)
             draft.focus.append(*key);
         return key.has_value();
     });
-    if (!keys)
+    if (!keys) {
         draft.focus.clear();
+        draft.record.damaged = true;
+    }
     return true;
 }
 
@@ -146,7 +153,7 @@ inline constexpr std::array<Member<V>, 7> Members{{
 }};
 
 // The record of a draft whose members every line must have were read: the focus keys named alone
-// are found in the layout of the mode.
+// are found in the layout of the mode, and the course and opened are checked against it.
 KeyLogRecord Finish(Draft&& draft);
 
 // Reads one line's members into its record.

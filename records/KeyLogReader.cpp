@@ -28,6 +28,8 @@ void KeyLogReader::endLine(QByteArrayView rest, QList<KeyLogRecord>& records)
         ++unreadableLines_;
         return;
     }
+    if (record->damaged)
+        ++damagedLines_;
     if (!record->focus.isEmpty()) {
         if (record->focus == lastFocus_)
             record->focus = lastFocus_;

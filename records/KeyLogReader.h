@@ -16,6 +16,8 @@ public:
     QList<KeyLogRecord> read(QByteArrayView bytes);
     // The lines ended so far that hold no record.
     int unreadableLines() const { return unreadableLines_; }
+    // The lines ended so far whose records left out a member that could not be read.
+    int damagedLines() const { return damagedLines_; }
 
 private:
     void endLine(QByteArrayView rest, QList<KeyLogRecord>& records);
@@ -25,6 +27,7 @@ private:
     QByteArray partialLine_;
     bool overlong_ = false;
     int unreadableLines_ = 0;
+    int damagedLines_ = 0;
     // A learner practises the same weak keys for a while: records that name the same focus keys
     // share one list.
     QList<KeyHalf> lastFocus_;

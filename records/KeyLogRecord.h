@@ -61,6 +61,9 @@ struct KeyLogRecord {
     // as KeyHalf::spelling() spells it, or CoursePassed.
     std::optional<int> course;
     std::optional<QString> opened;
+    // Whether the line held a member that could not be read, left out of the record (see
+    // KeyLogMembers); never written.
+    bool damaged = false;
 
     // The exercise's time as the sum of its presses' times.
     qint64 totalMilliseconds() const;

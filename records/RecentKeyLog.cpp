@@ -2,6 +2,7 @@
 #include "RecentKeyLog.h"
 
 #include "KeyLogLine.h"
+#include "PeriodEdge.h"
 
 #include <QFile>
 
@@ -73,15 +74,14 @@ void RecentKeyLog::ReadLinesBack(const QString& path, const std::function<bool(Q
 int RecentKeyLog::ReadBackTo(const QString& path, qint64 since, const std::function<void(const KeyLogRecord&)>& visit)
 {
     int visited = 0;
+    PeriodEdge edge(since);
     ReadLinesBack(path, [&](QByteArrayView line) {
         const std::optional<KeyLogRecord> record = KeyLogLine::Parse(line);
-        if (!record)
-            return true;
-        if (record->at < since)
-            return false;
-        visit(*record);
-        ++visited;
-        return true;
+        if (record && edge.take(*record)) {
+            visit(*record);
+            ++visited;
+        }
+        return !edge.passed();
     });
     return visited;
 }

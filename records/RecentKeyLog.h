@@ -17,9 +17,9 @@ namespace RecentKeyLog {
 // skipped. A log that cannot be read has no lines.
 void ReadLinesBack(const QString& path, const std::function<bool(QByteArrayView line)>& visit);
 
-// Calls `visit` with the record of every readable line from the last back to the first line
-// dated before `since` (milliseconds since the epoch), where it stops; unreadable lines are
-// skipped. Returns how many it visited; a log that cannot be read has none.
+// Calls `visit` with the record of every readable line dated `since` (milliseconds since the
+// epoch) or later, from the last back to the PeriodEdge, where it stops: lines dated before, and
+// unreadable lines, are skipped. Returns how many it visited; a log that cannot be read has none.
 int ReadBackTo(const QString& path, qint64 since, const std::function<void(const KeyLogRecord&)>& visit);
 
 }  // namespace RecentKeyLog

@@ -12,7 +12,7 @@ void ResultsLog::append(const QStringList& lines) const noexcept
 {
     try {
         const QString crlf = QStringLiteral("\r\n");
-        AppendWhole(path_, AnsiText::Encode(lines.join(crlf) + crlf));
+        AppendWhole(path_, AnsiText::Encode(lines.join(crlf) + crlf), "\r\n");
     } catch (...) {
         // Nothing the log does may disturb the exercise that has just ended.
     }

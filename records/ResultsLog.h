@@ -10,8 +10,9 @@ class ResultsLog {
 public:
     explicit ResultsLog(QString path);
 
-    // Appends the lines as one record with a single write. A write that fails part way is undone,
-    // so the file holds whole records only and the records before stay as they were.
+    // Appends the lines as one record with a single write, on lines of its own even after a last
+    // line that lacks its CR LF. A write that fails part way is undone, so the records before stay
+    // as they were.
     void append(const QStringList& lines) const noexcept;
 
 private:

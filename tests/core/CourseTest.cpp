@@ -3,6 +3,7 @@
 #include "CourseOrder.h"
 #include "CourseSamples.h"
 #include "KeyLogLine.h"
+#include "PeriodEdge.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +33,14 @@ Line CourseLine(int level, std::optional<QString> opened = std::nullopt, Layout 
     record.course = level;
     record.opened = std::move(opened);
     return {record, {}, daysAgo};
+}
+
+// The line as a course exercise at the level.
+Line AtLevel(Line line, int level)
+{
+    line.record.kind = ExerciseKind::Course;
+    line.record.course = level;
+    return line;
 }
 
 std::vector<Line> Repeated(int count, const Line& line)
@@ -171,6 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"a course line a year old", Joined({{CourseLine(9, {}, Layout::Russian, 365)}, ManyPlain}), 9},
         LevelCase{"10 exercises at a level a year ago",
                   Joined({Repeated(10, CourseLine(9, {}, Layout::Russian, 365)), ManyPlain}), 10},
+        // About 2001: a clock set wrong once, a line pasted in.
+        LevelCase{"a line dated years back in the month hides nothing", {Masters(u'ы'), Plain(9000), Plain()}, 5},
+        LevelCase{"a last line dated years back hides nothing", {Masters(u'ы'), Plain(9000)}, 5},
+        LevelCase{"a run of old lines ends the month",
+                  Joined({{Masters(u'ы')}, Repeated(PeriodEdge::OldLinesToEnd, Plain(9000)), {Plain()}}), 4},
+        LevelCase{"a course line beyond the layout's levels counts its presses, not its level",
+                  {CourseLine(10), AtLevel(Masters(u'ы'), 999)}, 10},
+        LevelCase{"a line beyond the layout's levels that masters the next key places ahead",
+                  {AtLevel(Masters(u'ы'), 999)}, 5},
+        LevelCase{"a course line at level 0 counts for nothing", {CourseLine(10), CourseLine(0)}, 10},
+        LevelCase{"a course line that passed the course below its last level counts for its level only",
+                  {CourseLine(10), CourseLine(12, Passed)}, 12},
         LevelCase{"damaged lines are skipped",
                   {CourseLine(7), Damaged(R"({"at":"2026-12-15T14:00:00+03:00","course":9,"mode":"rus+course")"),
                    Damaged("\xff\xfe"), Damaged(R"({"course":12,"mode":"rus+course","v":1})")},

@@ -214,6 +214,32 @@ TEST(KeyLogLine, LinesWithoutTheCourseMembersHaveNone)
     EXPECT_EQ(record->opened, std::nullopt);
 }
 
+// The record with a member left out because it could not be read.
+KeyLogRecord Damaged(KeyLogRecord record)
+{
+    record.damaged = true;
+    return record;
+}
+
+// A course line in the mode given at the level given, that opened what is given (nothing: no such
+// member), and its record.
+LineCase CourseCase(const char* name, const QByteArray& mode, const QByteArray& course, const QByteArray& opened,
+                    const KeyLogRecord& record, bool scanned = true)
+{
+    Members members = With("mode", '"' + mode + "+course\"") + Members{{"course", course}};
+    if (!opened.isEmpty())
+        members.append({"opened", opened});
+    return {name, Line(members), record, scanned};
+}
+
+KeyLogRecord CourseRecord(ExerciseMode mode, std::optional<int> level, std::optional<QString> opened = {})
+{
+    KeyLogRecord record = Course(RussianExercise(), 0, {}, std::move(opened));
+    record.mode = mode;
+    record.course = level;
+    return record;
+}
+
 // The weak-key practice's line in the mode given, its focus keys as given, and the record read.
 LineCase NamedFocus(const char* name, const QByteArray& mode, const QByteArray& focus, ExerciseMode recordMode,
                     QList<KeyHalf> keys)
@@ -270,8 +296,6 @@ INSTANTIATE_TEST_SUITE_P(
         NamedFocus("NamedKeysInTheSpecialMode", "spec", R"(["3","/"])", ExerciseMode::Special, {Lat(u'3'), Lat(u'/')}),
         NamedFocus("NamedKeysInTheMixedMode", "mix", R"(["ж",";","3","ё"])", ExerciseMode::Mixed,
                    {Rus(u'ж'), Lat(u';'), Lat(u'3'), Rus(u'ё')}),
-        // Focus keys of which one names no key name none
-        LineCase{"FocusNamedForNoKeyOfTheMode", Line(With("focus", R"(["ж",";"])")), Written, true},
         // Focus keys are read in any mode, as QJsonDocument reads them
         LineCase{"FocusKeysOutsideTheWeakKeyPractice", Line(With("focus", R"(["э"])")),
                  [] {
@@ -303,9 +327,6 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         LineCase{"EmptyFocus", Line(With("focus", "[]")), Written, true},
         // What only QJsonDocument reads
-        LineCase{"FocusThatIsNoListOfTexts", Line(With("focus", R"(["ж",1])")), Written, false},
-        LineCase{"FocusThatNamesNoKey", Line(With("focus", R"(["жэ"])")), Written, false},
-        LineCase{"FocusSpelledForNoKey", Line(With("focus", R"(["rж","lж"])")), Written, false},
         LineCase{"VersionAsDecimal", Line(With("v", "1.0")), Written, false},
         LineCase{"VersionWithExponent", Line(With("v", "1e0")), Written, false},
         LineCase{"MillisecondsAsDecimal", WithFirstPress(R"(["ж","ж",812.0])"), Written, false},
@@ -316,6 +337,46 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"RepeatedModeLastCounts", Line(Members{{"mode", R"("lat")"}} + Trainers()), Written, false},
         LineCase{"RepeatedFocusLastCounts", Line(Trainers() + Members{{"focus", R"(["ж"])"}, {"focus", "[]"}}), Written, false},
         LineCase{"ByteOrderMark", "\xef\xbb\xbf" + Line(), Written, false}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// A member that cannot be read is left out and the line keeps its presses; the fast path reads
+// such a line where the value is of the right sort.
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, Lines,
+    testing::Values(
+        CourseCase("CourseLevelZero", "rus", "0", {}, Damaged(CourseRecord(ExerciseMode::Russian, {}))),
+        CourseCase("CourseLevelBelowTheFirst", "rus", "3", {}, Damaged(CourseRecord(ExerciseMode::Russian, {}))),
+        CourseCase("CourseLevelBeyondTheRussianLayout", "rus", "34", {}, Damaged(CourseRecord(ExerciseMode::Russian, {}))),
+        CourseCase("CourseLevelBeyondTheLatinLayout", "lat", "27", {}, Damaged(CourseRecord(ExerciseMode::Latin, {}))),
+        CourseCase("CourseLevelBeyondAnyLayout", "rus", "999", {}, Damaged(CourseRecord(ExerciseMode::Russian, {}))),
+        CourseCase("CourseLevelInAModeWithoutACourse", "spec", "5", {}, Damaged(CourseRecord(ExerciseMode::Special, {}))),
+        CourseCase("CourseLevelAsText", "rus", R"("5")", {}, Damaged(CourseRecord(ExerciseMode::Russian, {})), false),
+        CourseCase("CourseLevelWithFraction", "rus", "5.5", {}, Damaged(CourseRecord(ExerciseMode::Russian, {})), false),
+        CourseCase("CourseLevelBadTheKeyOpenedKept", "rus", "0", R"("rы")",
+                   Damaged(CourseRecord(ExerciseMode::Russian, {}, QStringLiteral("rы")))),
+        CourseCase("OpenedNoKey", "rus", "5", R"("rq")", Damaged(CourseRecord(ExerciseMode::Russian, 5))),
+        CourseCase("OpenedNamedAlone", "rus", "5", R"("ы")", Damaged(CourseRecord(ExerciseMode::Russian, 5))),
+        CourseCase("OpenedAsNumber", "rus", "5", "1", Damaged(CourseRecord(ExerciseMode::Russian, 5)), false),
+        CourseCase("OpenedKeyOfTheOtherLayout", "rus", "5", R"("lk")", Damaged(CourseRecord(ExerciseMode::Russian, 5))),
+        CourseCase("OpenedAllBelowTheLastLevel", "rus", "32", R"("все")", Damaged(CourseRecord(ExerciseMode::Russian, 32))),
+        CourseCase("OpenedAllOfTheLatinLayoutAtTheRussiansLastLevel", "lat", "33", R"("все")",
+                   Damaged(CourseRecord(ExerciseMode::Latin, {}))),
+        // Focus keys of which one names no key name none
+        LineCase{"FocusNamedForNoKeyOfTheMode", Line(With("focus", R"(["ж",";"])")), Damaged(Written), true},
+        LineCase{"FocusThatIsNoListOfTexts", Line(With("focus", R"(["ж",1])")), Damaged(Written), false},
+        LineCase{"FocusThatNamesNoKey", Line(With("focus", R"(["жэ"])")), Damaged(Written), false},
+        LineCase{"FocusSpelledForNoKey", Line(With("focus", R"(["rж","lж"])")), Damaged(Written), false},
+        LineCase{"FocusNoList", Line(With("focus", R"("rж")")), Damaged(Written), false}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// The levels' ends are levels.
+INSTANTIATE_TEST_SUITE_P(
+    CourseLevels, Lines,
+    testing::Values(CourseCase("TheFirstLevel", "rus", "4", {}, CourseRecord(ExerciseMode::Russian, 4)),
+                    CourseCase("TheLatinLastLevelPassed", "lat", "26", R"("все")",
+                               CourseRecord(ExerciseMode::Latin, 26, CoursePassed.toString())),
+                    CourseCase("TheLatinLastLevelOpensAKey", "lat", "25", R"("lz")",
+                               CourseRecord(ExerciseMode::Latin, 25, QStringLiteral("lz")))),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,12 +406,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CourseWithoutMode", Line(With("mode", R"("+course")")), std::nullopt, false},
         LineCase{"UnknownKind", Line(With("mode", R"("rus+fast")")), std::nullopt, false},
         LineCase{"TwoKinds", Line(With("mode", R"("rus+weak+course")")), std::nullopt, false},
-        LineCase{"CourseLevelAsText", Line(With("course", R"("5")")), std::nullopt, false},
-        LineCase{"CourseLevelWithFraction", Line(With("course", "5.5")), std::nullopt, false},
-        LineCase{"CourseLevelBeyondAnyLayout", Line(With("course", "100")), std::nullopt, false},
-        LineCase{"OpenedNoKey", Line(With("opened", R"("rq")")), std::nullopt, false},
-        LineCase{"OpenedNamedAlone", Line(With("opened", R"("ы")")), std::nullopt, false},
-        LineCase{"OpenedAsNumber", Line(With("opened", "1")), std::nullopt, false},
         LineCase{"ModeMissing", Line(Without("mode")), std::nullopt, false},
         LineCase{"FourteenPresses", Line(Trainers(Keys().replace(R"(["ж","ж",812],)", ""))), std::nullopt, false},
         LineCase{"SixteenPresses", Line(Trainers(Keys().replace("]]", R"(],["й","й",1]])"))),

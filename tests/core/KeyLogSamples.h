@@ -51,7 +51,7 @@ inline void PrintTo(const KeyLogRecord& record, std::ostream* out)
     for (const KeyHalf half : record.focus)
         *out << ' ' << half.spelling().toStdString();
     *out << " ] course " << (record.course ? std::to_string(*record.course) : "none") << " opened "
-         << record.opened.value_or(QStringLiteral("none")).toStdString() << " keys";
+         << record.opened.value_or(QStringLiteral("none")).toStdString() << (record.damaged ? " damaged" : "") << " keys";
     for (const KeyPress& press : record.keys)
         *out << ' ' << std::hex << int(press.shown) << '/' << int(press.typed) << std::dec << '/' << press.milliseconds;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLogLine.h"
+#include "PeriodEdge.h"
 #include "RecentKeyLog.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ QByteArray Bytes(const Line& line)
     if (!line.unreadable.isNull())
         return line.unreadable + '\n';
     KeyLogRecord record{Now - line.minutesAgo * Minute, 3 * 3600, ExerciseMode::Russian};
-    record.keys.fill({u'ж', u'ж', quint32(line.minutesAgo)});
+    record.keys.fill({u'ж', u'ж', quint32(line.minutesAgo % 1000)});
     return KeyLogLine::Compose(record);
 }
 
@@ -95,6 +96,22 @@ std::vector<Line> Run(int count, std::vector<Line> before = {})
     return before;
 }
 
+// About 2001 as seen from Now: a clock set wrong.
+constexpr int YearsAgo = 26 * 365 * 24 * 60;
+
+std::vector<Line> Misdated(int count)
+{
+    return std::vector<Line>(std::size_t(count), Exercise(YearsAgo));
+}
+
+std::vector<Line> Joined(std::initializer_list<std::vector<Line>> parts)
+{
+    std::vector<Line> lines;
+    for (const std::vector<Line>& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+}
+
 std::vector<int> Minutes(int from, int to)
 {
     std::vector<int> minutes;
@@ -108,8 +125,15 @@ const QByteArray TooLong = "{\"at\":\"" + QByteArray(KeyLogLine::MaxLength, 'x')
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadBack,
     testing::Values(
-        ReadCase{"the line dated exactly `since` is read, the one before it stops the reading",
-                 {Exercise(5), Exercise(11), Exercise(10), Exercise(3)}, 10, {3, 10}},
+        ReadCase{"the line dated exactly `since` is read, the one before it is not",
+                 {Exercise(11), Exercise(10), Exercise(3)}, 10, {3, 10}},
+        ReadCase{"a line dated years back in the middle hides nothing",
+                 {Exercise(9), Exercise(8), Exercise(YearsAgo), Exercise(2), Exercise(1)}, 10, {1, 2, 8, 9}},
+        ReadCase{"a last line dated years back hides nothing", {Exercise(3), Exercise(2), Exercise(YearsAgo)}, 10, {2, 3}},
+        ReadCase{"a run of lines dated years back shorter than the edge's hides nothing",
+                 Joined({{Exercise(3)}, Misdated(PeriodEdge::OldLinesToEnd - 1), {Exercise(1)}}), 10, {1, 3}},
+        ReadCase{"a run of old lines as long as the edge's stops the reading",
+                 Joined({{Exercise(3)}, Misdated(PeriodEdge::OldLinesToEnd), {Exercise(1)}}), 10, {1}},
         ReadCase{"unreadable lines are skipped, not taken for old",
                  {Exercise(4), Unreadable("{\"at\":"), Unreadable(""), Unreadable("[1,2]"), Exercise(1)}, 10, {1, 4}},
         ReadCase{"a last line without its line feed", {Exercise(2), Exercise(1)}, 10, {1, 2}, true},

@@ -2,6 +2,7 @@
 #include "CharSets.h"
 #include "FormControls.h"
 #include "KeyLogLine.h"
+#include "PeriodEdge.h"
 #include "SyntheticKeyLog.h"
 #include "TestProgram.h"
 #include "WeakKeyDrawing.h"
@@ -196,16 +197,22 @@ TEST(WeakKeyPractice, OlderExercisesAndUnreadableLinesCountForNothing)
     EXPECT_EQ(t.text(Form2), SlowestTitle);
 }
 
-// The log is in time order: reading back, the first old line ends the period, whatever lies above.
-TEST(WeakKeyPractice, TheFirstOldLineEndsThePeriod)
+// The log is in time order, but a line may be misdated: reading back, a run of old lines ends the
+// period, whatever lies above, and fewer hide nothing.
+TEST(WeakKeyPractice, ARunOfOldLinesEndsThePeriodAStrayOneDoesNot)
 {
-    PracticeProgram t;
-    t.logSlowerStill(5, 5);
-    t.logSlowKeys(1, 40, 40);
-    t.logSlowKeys(200, 20, 1);
-    t.create();
-    t.start(RadioButton2);
-    EXPECT_EQ(t.text(Form2), SlowestTitle);
+    for (const int oldLines : {1, PeriodEdge::OldLinesToEnd - 1, PeriodEdge::OldLinesToEnd}) {
+        PracticeProgram t;
+        t.logSlowerStill(5, 5);
+        t.logSlowKeys(oldLines, 40, 40);
+        t.logSlowKeys(200, 20, 1);
+        t.create();
+        t.start(RadioButton2);
+        if (oldLines < PeriodEdge::OldLinesToEnd)
+            EXPECT_TRUE(t.text(Form2).contains(QStringLiteral("«ф»"))) << oldLines << " old lines: " << t.text(Form2).toStdString();
+        else
+            EXPECT_EQ(t.text(Form2), SlowestTitle);
+    }
 }
 
 TEST(WeakKeyPractice, GradedKeysComeBeforeKeysNeverPressed)

@@ -49,6 +49,7 @@ TEST(KeysPage, ShowsTheFiguresOfAPreparedLog)
     EXPECT_EQ(t.label("weakKeys"), u"Слабые клавиши: «ж» (рус.), «q» (лат.)"_s);
     EXPECT_EQ(t.label("keyErrors"), u"Ошибки: не та раскладка 1, Shift 1, соседняя клавиша 0, другие 0"_s);
     EXPECT_FALSE(t.shown("unreadKeyLines"));
+    EXPECT_FALSE(t.shown("damagedKeyLines"));
     EXPECT_FALSE(t.shown("lastPractice"));
     EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentIndex(), 0);
 
@@ -144,6 +145,22 @@ TEST(KeysPage, AReadOnlyKeyLogKeepsItsMapAndSaysWhy)
     EXPECT_TRUE(t.shown("keyLogUnwritable"));
     EXPECT_EQ(t.label("keyLogUnwritable"), u"Журнал клавиш Klavishi.jsonl нельзя записать: файл только для чтения."_s);
     EXPECT_EQ(t.find<QStackedWidget>("mapOrNone")->currentIndex(), 0);
+}
+
+// A line with a member that cannot be read counts its presses and is counted apart from the lines
+// that cannot be read at all.
+TEST(KeysPage, CountsTheDamagedLinesWithTheirPresses)
+{
+    KeysWindow t;
+    KeyLogRecord course = Exercise(Now.addSecs(-60), {{u'ж', u'ж', 600}});
+    course.kind = ExerciseKind::Course;
+    course.course = 5;
+    t.appendBytes(KeyLogLine::Compose(course).replace(R"("course":5)", R"("course":999)"));
+    t.appendBytes("not json\n");
+    t.open();
+    EXPECT_EQ(t.keyRows(), 2);
+    EXPECT_EQ(t.label("damagedKeyLines"), u"Повреждено строк журнала клавиш: 1"_s);
+    EXPECT_EQ(t.label("unreadKeyLines"), u"Не прочитано строк журнала клавиш: 1"_s);
 }
 
 TEST(KeysPage, FollowsTheLogAsItGrowsIsDamagedOrReplaced)
