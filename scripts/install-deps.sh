@@ -13,6 +13,8 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The test of the committed sentences spells their Russian words with the Russian dictionary.
+  libhunspell-dev hunspell-ru
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
   desktop-file-utils appstream dpkg-dev fakeroot librsvg2-bin lintian man-db
   python3 bc

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The committed word lists (assets/words) keep the shape their README promises.
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -8,47 +7,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "CommittedAssets.h"
 
-QString WordsFolder()
-{
-    return QStringLiteral(PALTSEBEG_ASSETS "/words/");
-}
+namespace {
 
 QStringList Lines(const QString& name)
 {
-    QFile file(WordsFolder() + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    const QByteArray bytes = file.readAll();
-    EXPECT_FALSE(bytes.contains('\r')) << name.toStdString();
-    EXPECT_TRUE(bytes.endsWith('\n')) << name.toStdString();
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
-    lines.removeLast();
-    return lines;
-}
-
-struct RankedWord {
-    int rank;
-    QString word;
-};
-
-// The fragments of offensive.txt as one regular expression: a fragment matches anywhere in a
-// word, unless "^" and "$" tie it to the word's ends.
-QRegularExpression OffensiveWord()
-{
-    QStringList fragments;
-    for (const QString& line : Lines(QStringLiteral("offensive.txt"))) {
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\^?([a-z]+|[а-яё]+)\\$?$")).match(line).hasMatch())
-            << line.toStdString();
-        QString core = line;
-        const bool atStart = core.startsWith(u'^');
-        const bool atEnd = core.endsWith(u'$');
-        core.remove(u'^').remove(u'$');
-        fragments.append((atStart ? QStringLiteral("^") : QString()) + QRegularExpression::escape(core) +
-                         (atEnd ? QStringLiteral("$") : QString()));
-    }
-    EXPECT_FALSE(fragments.isEmpty());
-    return QRegularExpression(fragments.join(u'|'));
+    return AssetLines(QStringLiteral("words/") + name);
 }
 
 struct WordList {
