@@ -2,12 +2,12 @@
 // Feeds arbitrary bytes to the reader of the learner's own texts, as a file and as bytes in memory.
 // Only a file with a NUL byte is refused; every text is one the keyboard types, in the layout each
 // character stands in, with single spaces between words and none at the ends; and a UTF-8 file
-// reads the same as its Windows-1251 twin.
-#include "AnsiText.h"
+// reads the same as its Windows-1251 twin. A text made so is typed again as it stands.
 #include "LearnerText.h"
 #include "TextEncoding.h"
 #include "TextKey.h"
 #include "TextReader.h"
+#include "Windows1251Twin.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -57,21 +57,19 @@ void CheckTyped(const TypedText& typed)
             Check((character.script() == QChar::Script_Cyrillic) == (layout == Layout::Russian));
     }
     Check(typed.leftOut >= 0);
+    // What the keys type is typed again as it stands.
+    const TypedText again = TypedText::From(typed.text());
+    Check(again.characters == typed.characters && again.leftOut == 0);
 }
 
-// The same text in Windows-1251, if every character of it fits there and the twin is not itself
-// valid UTF-8 beyond ASCII (then it would rightly read as UTF-8).
-std::optional<QByteArray> Windows1251Twin(const QByteArray& bytes)
+// The Windows-1251 twin of a text read as UTF-8, if it has one.
+std::optional<QByteArray> TwinOf(const QByteArray& bytes)
 {
     const qsizetype endOfFile = bytes.indexOf(TextReader::EndOfFile);
-    const QByteArray text = endOfFile < 0 ? bytes : bytes.first(endOfFile);
+    const QByteArrayView text = endOfFile < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(endOfFile);
     if (DetectTextEncoding(text) != TextEncoding::Utf8)
         return std::nullopt;
-    const QString decoded = QString::fromUtf8(text);
-    const QByteArray twin = AnsiText::Encode(decoded);
-    if (AnsiText::Decode(twin) != decoded || DetectTextEncoding(twin) != TextEncoding::Windows1251)
-        return std::nullopt;
-    return twin;
+    return Windows1251Twin(text);
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(*fromFile.text == *read.text);
     CheckTyped(*read.text);
 
-    if (const std::optional<QByteArray> twin = Windows1251Twin(bytes)) {
+    if (const std::optional<QByteArray> twin = TwinOf(bytes)) {
         const LearnerText fromTwin = LearnerText::FromBytes(*twin);
         Check(fromTwin.text && *fromTwin.text == *read.text);
     }

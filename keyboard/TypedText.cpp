@@ -105,3 +105,12 @@ TypedText TypedText::From(QStringView source)
     }
     return typed;
 }
+
+QString TypedText::text() const
+{
+    QString text;
+    text.reserve(qsizetype(characters.size()));
+    for (const Character& character : characters)
+        text += character.character;
+    return text;
+}

@@ -4,6 +4,7 @@
 #include "KeyHalf.h"
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 #include <vector>
@@ -32,4 +33,6 @@ struct TypedText {
     qsizetype leftOut = 0;
 
     static TypedText From(QStringView source);
+    // The characters alone, as the text is shown.
+    QString text() const;
 };

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 LearnerText Failure(const QString& sentence)
@@ -24,6 +26,21 @@ LearnerText TooLarge()
     return Failure(QStringLiteral("Файл больше 10 МБ: выберите текст поменьше."));
 }
 
+// In pieces, so that a small file costs no more than its size: one byte past the limit tells a
+// file that grew since it was measured, or a device that never ends, from one that fits.
+QByteArray ReadUpTo(QFile& file, qint64 limit)
+{
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray piece = file.read(std::min(Piece, limit - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 LearnerText LearnerText::Read(const QString& path)
@@ -39,9 +56,7 @@ LearnerText LearnerText::Read(const QString& path)
     // A file that is there and is no folder opens unless its permissions forbid it.
     if (!file.open(QIODevice::ReadOnly))
         return Unreadable(QStringLiteral("нет прав на его чтение"));
-    // One byte past the limit tells a file that grew since, or a device that never ends, from one
-    // that fits.
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    const QByteArray bytes = ReadUpTo(file, MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return Unreadable(QStringLiteral("ошибка чтения с диска"));
     if (bytes.size() > MaxFileBytes)

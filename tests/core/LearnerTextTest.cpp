@@ -13,14 +13,6 @@
 
 namespace {
 
-QString CharactersOf(const TypedText& text)
-{
-    QString characters;
-    for (const TypedText::Character& character : text.characters)
-        characters += character.character;
-    return characters;
-}
-
 // "Привет, мир" in Windows-1251 and in UTF-8.
 #define ANSI_PRIVET_MIR "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0"
 #define UTF8_PRIVET_MIR "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, \xd0\xbc\xd0\xb8\xd1\x80"
@@ -45,7 +37,7 @@ TEST_P(LearnerTextEncodings, ReadAsTheHelpFileIs)
     const LearnerText read = LearnerText::FromBytes(QByteArray(c.bytes.data(), qsizetype(c.bytes.size())));
     ASSERT_TRUE(read.text) << read.failure.toStdString();
     EXPECT_TRUE(read.failure.isEmpty());
-    EXPECT_EQ(CharactersOf(*read.text), QString::fromUtf16(c.typed));
+    EXPECT_EQ(read.text->text(), QString::fromUtf16(c.typed));
     EXPECT_EQ(read.text->leftOut, 0);
 }
 
@@ -87,7 +79,7 @@ TEST_F(LearnerTextFile, IsReadAndLeftAsItWas)
     write(bytes);
     const LearnerText read = LearnerText::Read(path());
     ASSERT_TRUE(read.text);
-    EXPECT_EQ(CharactersOf(*read.text), QStringLiteral("\"Да\" - да."));
+    EXPECT_EQ(read.text->text(), QStringLiteral("\"Да\" - да."));
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
@@ -98,7 +90,7 @@ TEST_F(LearnerTextFile, OfTheLargestSizeIsRead)
     write(QByteArray(LearnerText::MaxFileBytes - 1, ' ') + 'a');
     const LearnerText read = LearnerText::Read(path());
     ASSERT_TRUE(read.text) << read.failure.toStdString();
-    EXPECT_EQ(CharactersOf(*read.text), QStringLiteral("a"));
+    EXPECT_EQ(read.text->text(), QStringLiteral("a"));
 }
 
 TEST_F(LearnerTextFile, OneByteLargerIsRefusedUnread)

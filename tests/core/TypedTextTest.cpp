@@ -30,21 +30,13 @@ std::string LayoutsOf(const TypedText& text)
     return layouts;
 }
 
-QString CharactersOf(const TypedText& text)
-{
-    QString characters;
-    for (const TypedText::Character& character : text.characters)
-        characters += character.character;
-    return characters;
-}
-
 class TypedTexts : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedTexts, AreWhatTheKeysTypeInTheLayoutOfTheirLetters)
 {
     const TypedCase& c = GetParam();
     const TypedText typed = TypedText::From(QString::fromUtf16(c.source));
-    EXPECT_EQ(CharactersOf(typed), QString::fromUtf16(c.typed));
+    EXPECT_EQ(typed.text(), QString::fromUtf16(c.typed));
     EXPECT_EQ(LayoutsOf(typed), c.layouts);
     EXPECT_EQ(typed.leftOut, c.leftOut);
 }
