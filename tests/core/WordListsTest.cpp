@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The committed word lists (assets/words) keep the shape their README promises.
+#include "OffensiveWords.h"
+#include "WordList.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -32,32 +35,25 @@ struct RankedWord {
     QString word;
 };
 
-// The fragments of offensive.txt as one regular expression: a fragment matches anywhere in a
-// word, unless "^" and "$" tie it to the word's ends.
-QRegularExpression OffensiveWord()
+// The fragments of offensive.txt, each a lower-case word of one alphabet with its anchors.
+OffensiveWords OffensiveFragments()
 {
-    QStringList fragments;
-    for (const QString& line : Lines(QStringLiteral("offensive.txt"))) {
+    const QStringList lines = Lines(QStringLiteral("offensive.txt"));
+    EXPECT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\^?([a-z]+|[а-яё]+)\\$?$")).match(line).hasMatch())
             << line.toStdString();
-        QString core = line;
-        const bool atStart = core.startsWith(u'^');
-        const bool atEnd = core.endsWith(u'$');
-        core.remove(u'^').remove(u'$');
-        fragments.append((atStart ? QStringLiteral("^") : QString()) + QRegularExpression::escape(core) +
-                         (atEnd ? QStringLiteral("$") : QString()));
     }
-    EXPECT_FALSE(fragments.isEmpty());
-    return QRegularExpression(fragments.join(u'|'));
+    return OffensiveWords::Load(WordsFolder() + QStringLiteral("offensive.txt"));
 }
 
-struct WordList {
+struct WordListFile {
     const char* file;
     const char* letters;  // a regular expression for one word
     qsizetype least;
 };
 
-class WordLists : public testing::TestWithParam<WordList> {};
+class WordLists : public testing::TestWithParam<WordListFile> {};
 
 // Every line is "RANK<TAB>WORD": one lower-case word of the list's alphabet, each word once; the
 // first rank is 1, and a rank either repeats the one before (a tie) or is the line's number.
@@ -77,18 +73,21 @@ TEST_P(WordLists, HoldDistinctRankedWordsOfOneAlphabet)
         EXPECT_FALSE(seen.contains(match.captured(2))) << lines[i].toStdString();
         seen.insert(match.captured(2));
     }
+    // The program's reader takes every line.
+    EXPECT_EQ(qsizetype(WordList::Load(WordsFolder() + QString::fromLatin1(GetParam().file)).words().size()),
+              lines.size());
 }
 
 TEST_P(WordLists, LeaveOutOffensiveWords)
 {
-    const QRegularExpression offensive = OffensiveWord();
+    const OffensiveWords offensive = OffensiveFragments();
     for (const QString& line : Lines(QString::fromLatin1(GetParam().file)))
-        EXPECT_FALSE(offensive.match(line.section(u'\t', 1)).hasMatch()) << line.toStdString();
+        EXPECT_FALSE(offensive.IsOffensive(line.section(u'\t', 1))) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Committed, WordLists,
-                         testing::Values(WordList{"russian.txt", "[а-яё]+", 20000},
-                                         WordList{"english.txt", "[a-z]+", 5000}),
+                         testing::Values(WordListFile{"russian.txt", "[а-яё]+", 20000},
+                                         WordListFile{"english.txt", "[a-z]+", 5000}),
                          [](const auto& info) { return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString(); });
 
 // The Russian forms are written with ё where the word has it, and the frequent ones come first.
@@ -113,8 +112,8 @@ TEST(RussianWordList, WritesYoAndPutsCommonFormsFirst)
 // The fragments' anchors: a fragment may sit anywhere in a word unless tied to an end.
 TEST(OffensiveFragments, TieOnlyTheEndsTheyMark)
 {
-    const QRegularExpression offensiveWord = OffensiveWord();
-    const auto offensive = [&](const char* word) { return offensiveWord.match(QString::fromUtf8(word)).hasMatch(); };
+    const OffensiveWords fragments = OffensiveFragments();
+    const auto offensive = [&](const char* word) { return fragments.IsOffensive(QString::fromUtf8(word)); };
     for (const char* word : {"распиздяй", "нахуй", "fucking", "ass", "бля"})
         EXPECT_TRUE(offensive(word)) << word;
     for (const char* word : {"плохую", "корабля", "хлеба", "колеблется", "командир", "class", "assist"})
