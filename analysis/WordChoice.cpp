@@ -86,7 +86,7 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
     int length = 0;  // with the space after each word
     int holdingFocus = 0;
     while (length + 2 <= TextLines::LineLength) {
-        const bool needsFocus = focusPossible && 2 * holdingFocus < line.size() + 1;
+        const bool needsFocus = focusPossible && holdingFocus < LeastFocusShare * double(line.size() + 1);
         const Pool& pool = needsFocus ? focused : fitting_;
         std::optional<QString> word;
         for (int tries = 0; tries < MostTries && !word; ++tries) {

@@ -28,6 +28,8 @@ QString LettersOf(std::span<const KeyHalf> keys);
 // for the set (the open letters of a course level, or all), then drawn from line after line.
 class WordChoice {
 public:
+    // The least share of a line's words that hold the focus.
+    static constexpr double LeastFocusShare = 0.5;
     // Below this many list words that fit, pseudo-words fill the lines.
     static constexpr int FewestListWords = 50;
     // A list word is drawn with a weight of 1 / (rank + RankOffset): Zipf's law, its top flattened
@@ -41,9 +43,9 @@ public:
     qsizetype fittingWords() const { return qsizetype(fitting_.words.size()); }
 
     // The words of one line, each followed by its space within TextLines::LineLength, none twice.
-    // At every word at least half of those so far hold the focus, where any word could. Where
-    // fewer than FewestListWords list words fit, each word is a pseudo-word with the share of
-    // those missing (all of them where none fits).
+    // At every word at least LeastFocusShare of those so far hold the focus, where any word
+    // could. Where fewer than FewestListWords list words fit, each word is a pseudo-word with the
+    // share of those missing (all of them where none fits).
     QStringList drawLine(const WordFocus& focus, ExerciseRandom& random) const;
 
 private:

@@ -68,7 +68,7 @@ TEST_P(WordLine, KeepsTheLettersTheLengthAndTheFocusShare)
         for (qsizetype i = 0; i < line.size(); ++i) {
             EXPECT_TRUE(allowed.containsAll(line[i])) << shown;
             holding += Holds(c.focus, line[i]);
-            EXPECT_GE(2 * holding, i + 1) << shown;
+            EXPECT_GE(holding, WordChoice::LeastFocusShare * double(i + 1)) << shown;
             notListed += !listWords.contains(line[i]);
         }
     }
