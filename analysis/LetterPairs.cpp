@@ -7,13 +7,13 @@
 
 namespace {
 
-// The script of a letter the layouts type, or QChar::Script_Unknown for any other character.
-QChar::Script LetterScript(char16_t shown)
+// The script of a letter the layouts type, typed right; QChar::Script_Unknown for any other press.
+QChar::Script RightLetterScript(const KeyPress& press)
 {
-    const QChar c(shown);
-    if (!c.isLetter())
+    const QChar shown(press.shown);
+    if (press.typed != press.shown || !shown.isLetter())
         return QChar::Script_Unknown;
-    const QChar::Script script = c.script();
+    const QChar::Script script = shown.script();
     return script == QChar::Script_Cyrillic || script == QChar::Script_Latin ? script : QChar::Script_Unknown;
 }
 
@@ -26,16 +26,15 @@ qint64 LetterPairFigure::medianMilliseconds() const
 
 void LetterPairsBuilder::add(const KeyLogRecord& exercise)
 {
-    for (std::size_t i = 1; i < exercise.keys.size(); ++i) {
-        const KeyPress& first = exercise.keys[i - 1];
-        const KeyPress& second = exercise.keys[i];
-        if (first.typed != first.shown || second.typed != second.shown || !IsTimedPress(i, second))
-            continue;
-        const QChar::Script script = LetterScript(first.shown);
-        if (script == QChar::Script_Unknown || LetterScript(second.shown) != script)
-            continue;
-        const quint32 letters = quint32(QChar::toLower(first.shown)) << 16 | QChar::toLower(second.shown);
-        times_[letters].push_back(quint16(second.milliseconds));
+    QChar::Script previous = QChar::Script_Unknown;
+    for (std::size_t i = 0; i < exercise.keys.size(); ++i) {
+        const KeyPress& press = exercise.keys[i];
+        const QChar::Script script = RightLetterScript(press);
+        if (script != QChar::Script_Unknown && script == previous && IsTimedPress(i, press)) {
+            const quint32 letters = quint32(QChar::toLower(exercise.keys[i - 1].shown)) << 16 | QChar::toLower(press.shown);
+            times_[letters].push_back(quint16(press.milliseconds));
+        }
+        previous = script;
     }
 }
 
