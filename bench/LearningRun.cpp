@@ -96,7 +96,7 @@ public:
         exercise_.setCharacters(source.draw(context).characters);
         const QDateTime end = QDateTime::fromMSecsSinceEpoch(learner_.type(exercise_, start.toMSecsSinceEpoch()), start.timeZone());
         context.now = end;
-        KeyLogRecord line{.mode = ExerciseMode::Russian, .keys = exercise_.presses()};
+        KeyLogRecord line{.mode = ExerciseMode::Russian, .keys = {exercise_.presses().begin(), exercise_.presses().end()}};
         source.describe(line, context);
         const QDateTime second = end.addMSecs(-end.time().msec());
         line.at = second.toMSecsSinceEpoch();

@@ -32,7 +32,7 @@ QStringList ResultsLines(const KeyLogRecord& exercise, const QDateTime& end)
 {
     const qint64 milliseconds = exercise.totalMilliseconds();
     const int tenths = int(milliseconds / (100 * ExerciseLength));
-    const int errors = int(std::ranges::count_if(exercise.keys, [](const KeyPress& press) { return press.typed != press.shown; }));
+    const int errors = exercise.wrongPresses();
     const QString seconds = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
     return RecordLines::OfExercise(FormatRecordStamp(end, Russian), seconds, errors, GradeFor(milliseconds / (1000.0 * ExerciseLength), ShippedLimits));
 }

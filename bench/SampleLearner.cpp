@@ -63,8 +63,8 @@ KeyLogRecord SampleLearner::exercise(const QDateTime& end)
     if (practice.weak)
         record.focus = weakKeys(ModeSets(practice.mode).front());
     const double pace = std::uniform_real_distribution<double>(FastPace, SlowPace)(random_);
-    for (KeyPress& press : record.keys)
-        press = this->press(practice, record.focus, pace);
+    for (int i = 0; i < ExerciseLength; ++i)
+        record.keys.append(press(practice, record.focus, pace));
     return record;
 }
 

@@ -43,9 +43,9 @@ void AppendCourseDay(const QString& keyLogPath, const QDateTime& now)
     for (int i = 0; i < 5; ++i) {
         KeyLogRecord line{now.addDays(-1).addSecs(60 * i).toMSecsSinceEpoch(), now.offsetFromUtc(),
                           ExerciseMode::Russian, ExerciseKind::Course};
-        for (std::size_t k = 0; k < line.keys.size(); ++k) {
+        for (std::size_t k = 0; k < std::size_t(ExerciseLength); ++k) {
             const char16_t key = OpenKeys[k % OpenKeys.size()];
-            line.keys[k] = {key, key, 300};
+            line.keys.append({key, key, 300});
         }
         line.course = i == 0 ? 13 : 14;
         if (i == 0)

@@ -192,7 +192,7 @@ KeyLogRecord TrainerCore::keyLogLine(ExerciseMode mode)
 {
     KeyLogRecord line;
     line.mode = mode;
-    line.keys = state_.Exercise.presses();
+    line.keys = {state_.Exercise.presses().begin(), state_.Exercise.presses().end()};
     source_->describe(line, context(mode));
     return line;
 }

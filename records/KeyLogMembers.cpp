@@ -14,6 +14,9 @@ namespace {
 // A level counts a layout's open keys: a larger number is no level of any layout.
 constexpr quint32 MostCourseLevel = 99;
 
+// The file's size and the line's place in its text are counted in 32 bits.
+constexpr quint32 MostTextNumber = 0xffffffff;
+
 // A whole number from 0 to `most`.
 std::optional<quint32> Whole(std::optional<double> number, quint32 most)
 {
@@ -75,6 +78,28 @@ void KeepIf(std::optional<T>& member, bool sound, KeyLogRecord& record)
     }
 }
 
+// Leaves out the members of a text line that its mode and material do not have.
+void CheckTextMembers(KeyLogRecord& record)
+{
+    KeepIf(record.text, record.kind == ExerciseKind::Text, record);
+    const bool file = record.text == TextMaterial::File;
+    KeepIf(record.stage, record.text == TextMaterial::Sentences, record);
+    KeepIf(record.file, file, record);
+    KeepIf(record.size, file, record);
+    KeepIf(record.from, file, record);
+}
+
+// Reads a member that a bad value leaves out, marking the record damaged.
+template <typename T>
+bool Keep(std::optional<T> value, std::optional<T>& member, KeyLogRecord& record)
+{
+    if (value)
+        member = std::move(value);
+    else
+        record.damaged = true;
+    return true;
+}
+
 }  // namespace
 
 bool KeyLogMembers::ReadAt(std::optional<QStringView> text, Draft& draft)
@@ -91,11 +116,7 @@ bool KeyLogMembers::ReadAt(std::optional<QStringView> text, Draft& draft)
 bool KeyLogMembers::ReadCourse(std::optional<double> number, Draft& draft)
 {
     const std::optional<quint32> level = Whole(number, MostCourseLevel);
-    if (level)
-        draft.record.course = int(*level);
-    else
-        draft.record.damaged = true;
-    return true;
+    return Keep(level ? std::optional<int>(int(*level)) : std::nullopt, draft.record.course, draft.record);
 }
 
 bool KeyLogMembers::ReadMode(std::optional<QStringView> text, Draft& draft)
@@ -112,11 +133,32 @@ bool KeyLogMembers::ReadMode(std::optional<QStringView> text, Draft& draft)
 // layout and the level once both are read.
 bool KeyLogMembers::ReadOpened(std::optional<QStringView> text, Draft& draft)
 {
-    if (text)
-        draft.record.opened = text->toString();
-    else
-        draft.record.damaged = true;
-    return true;
+    return Keep(text ? std::optional<QString>(text->toString()) : std::nullopt, draft.record.opened, draft.record);
+}
+
+bool KeyLogMembers::ReadText(std::optional<QStringView> text, Draft& draft)
+{
+    return Keep(text ? TextMaterialNamed(*text) : std::nullopt, draft.record.text, draft.record);
+}
+
+bool KeyLogMembers::ReadStage(std::optional<double> number, Draft& draft)
+{
+    const std::optional<quint32> stage = Whole(number, LastSentenceStage);
+    const bool sound = stage && *stage >= FirstSentenceStage;
+    return Keep(sound ? std::optional<int>(int(*stage)) : std::nullopt, draft.record.stage, draft.record);
+}
+
+// A name alone: a folder in it is no name the text program writes.
+bool KeyLogMembers::ReadFile(std::optional<QStringView> text, Draft& draft)
+{
+    const bool sound = text && !text->isEmpty() && !text->contains(u'/');
+    return Keep(sound ? std::optional<QString>(text->toString()) : std::nullopt, draft.record.file, draft.record);
+}
+
+bool KeyLogMembers::ReadTextNumber(std::optional<double> number, std::optional<qint64> KeyLogRecord::*member, Draft& draft)
+{
+    const std::optional<quint32> whole = Whole(number, MostTextNumber);
+    return Keep(whole ? std::optional<qint64>(*whole) : std::nullopt, draft.record.*member, draft.record);
 }
 
 // Spelled, or in older lines by its name alone.
@@ -179,10 +221,37 @@ std::optional<QJsonValue> KeyLogMembers::WriteVersion(const KeyLogRecord&)
     return QJsonValue(1);
 }
 
+std::optional<QJsonValue> KeyLogMembers::WriteText(const KeyLogRecord& record)
+{
+    return record.text ? std::optional<QJsonValue>(TextMaterialName(*record.text)) : std::nullopt;
+}
+
+std::optional<QJsonValue> KeyLogMembers::WriteStage(const KeyLogRecord& record)
+{
+    return record.stage ? std::optional<QJsonValue>(*record.stage) : std::nullopt;
+}
+
+std::optional<QJsonValue> KeyLogMembers::WriteFile(const KeyLogRecord& record)
+{
+    return record.file ? std::optional<QJsonValue>(*record.file) : std::nullopt;
+}
+
+std::optional<QJsonValue> KeyLogMembers::WriteSize(const KeyLogRecord& record)
+{
+    return record.size ? std::optional<QJsonValue>(*record.size) : std::nullopt;
+}
+
+std::optional<QJsonValue> KeyLogMembers::WriteFrom(const KeyLogRecord& record)
+{
+    return record.from ? std::optional<QJsonValue>(*record.from) : std::nullopt;
+}
+
 // Focus keys of which one names no key name none.
-KeyLogRecord KeyLogMembers::Finish(Draft&& draft)
+std::optional<KeyLogRecord> KeyLogMembers::Finish(Draft&& draft)
 {
     KeyLogRecord record = std::move(draft.record);
+    if (!HoldsPresses(record.kind, record.keys.size()))
+        return std::nullopt;
     for (const std::variant<KeyHalf, QChar>& key : draft.focus) {
         const std::optional<KeyHalf> half =
             std::holds_alternative<KeyHalf>(key) ? std::get<KeyHalf>(key) : NamedInMode(std::get<QChar>(key), record.mode);
@@ -196,5 +265,6 @@ KeyLogRecord KeyLogMembers::Finish(Draft&& draft)
     const std::optional<Layout> layout = CourseLayout(record.mode);
     KeepIf(record.course, record.course && IsLevel(*record.course, layout), record);
     KeepIf(record.opened, record.opened && IsOpening(*record.opened, record.course, layout), record);
+    CheckTextMembers(record);
     return record;
 }

@@ -17,18 +17,28 @@
 // for any other, hand a line's members to their readers one by one, in any order.
 //   at      when the exercise ended, as KeyLogStamp writes it
 //   course  the course's level (the course only)
+//   file    the name of the learner's file, without its folder (a text line of "файл")
 //   focus   the focus keys as KeyHalf::spelling() spells them, ["rж","l;"], in the practice and
 //           the course; older lines name them alone, ["ж"], in the layout of the mode
-//   keys    the fifteen presses, each [shown, typed, milliseconds]
+//   from    where the line starts in the text prepared from the file, in characters from 0 (a
+//           text line of "файл"; "at" is the time the line ended)
+//   keys    the presses, each [shown, typed, milliseconds]: fifteen of a trainer's exercise, one
+//           or more of a text line (HoldsPresses)
 //   mode    the ModeWord
 //   opened  what the exercise opened in the course
+//   size    the size of the learner's file in bytes (a text line of "файл")
+//   stage   the sentences' stage, 1 to 4 (a text line of "предложения")
+//   text    the material of a text line: "слова", "предложения" or "файл"
 //   v       1
 // A member a line lacks is left out of its record; a line that lacks at, keys, mode or v, or holds
-// one of them that cannot be read, is unreadable. A course, focus or opened that cannot be read is
-// left out as if the line lacked it, and the record is marked damaged: a course outside the levels
-// of the mode's layout (CourseOrder::FirstOpen up to its number of keys; Latin and Russian only),
-// an opened that is no key of that layout or is "все" below its last level, focus keys that are no
-// list of keys. The presses of such a line count all the same.
+// one of them that cannot be read, is unreadable. A course, focus, opened or text member that
+// cannot be read is left out as if the line lacked it, and the record is marked damaged: a course
+// outside the levels of the mode's layout (CourseOrder::FirstOpen up to its number of keys; Latin
+// and Russian only), an opened that is no key of that layout or is "все" below its last level,
+// focus keys that are no list of keys; a text member on a line that is no text line, a material
+// that is none of the three, a stage outside 1 to 4 or without "предложения", a file name that is
+// empty or holds a folder, a size or from that is no whole number below 2^32, any of the three
+// without "файл". The presses of such a line count all the same.
 namespace KeyLogMembers {
 
 // Lines longer than this are unreadable.
@@ -61,6 +71,11 @@ bool ReadAt(std::optional<QStringView> text, Draft& draft);
 bool ReadCourse(std::optional<double> number, Draft& draft);
 bool ReadMode(std::optional<QStringView> text, Draft& draft);
 bool ReadOpened(std::optional<QStringView> text, Draft& draft);
+bool ReadText(std::optional<QStringView> text, Draft& draft);
+bool ReadStage(std::optional<double> number, Draft& draft);
+bool ReadFile(std::optional<QStringView> text, Draft& draft);
+// Of the size and from members.
+bool ReadTextNumber(std::optional<double> number, std::optional<qint64> KeyLogRecord::*member, Draft& draft);
 // A focus key as the line writes it.
 std::optional<std::variant<KeyHalf, QChar>> FocusKey(QStringView text);
 // A press: each text one UTF-16 unit, a key of the picture typing the shown one, the milliseconds
@@ -75,6 +90,11 @@ std::optional<QJsonValue> WriteKeys(const KeyLogRecord& record);
 std::optional<QJsonValue> WriteMode(const KeyLogRecord& record);
 std::optional<QJsonValue> WriteOpened(const KeyLogRecord& record);
 std::optional<QJsonValue> WriteVersion(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteText(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteStage(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteFile(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteSize(const KeyLogRecord& record);
+std::optional<QJsonValue> WriteFrom(const KeyLogRecord& record);
 
 // A member that is no list of focus keys names none; the line stays readable.
 template <Value V>
@@ -118,17 +138,18 @@ std::optional<KeyPress> ReadPress(V& value)
     return read && items == 3 ? Press(texts[0], texts[1], milliseconds) : std::nullopt;
 }
 
+// Any number of presses: whether the count fits the mode is told once both are read.
 template <Value V>
 bool ReadKeys(V& value, Draft& draft)
 {
-    std::size_t count = 0;
-    const bool read = value.list([&] {
-        const std::optional<KeyPress> press = count < draft.record.keys.size() ? ReadPress(value) : std::nullopt;
+    QList<KeyPress>& keys = draft.record.keys;
+    keys.reserve(ExerciseLength);
+    return value.list([&] {
+        const std::optional<KeyPress> press = ReadPress(value);
         if (press)
-            draft.record.keys[count++] = *press;
+            keys.append(*press);
         return press.has_value();
     });
-    return read && count == draft.record.keys.size();
 }
 
 template <Value V>
@@ -142,19 +163,25 @@ struct Member {
 
 // Of a reader whose values are V's.
 template <Value V>
-inline constexpr std::array<Member<V>, 7> Members{{
+inline constexpr std::array<Member<V>, 12> Members{{
     {u"at", true, [](V& value, Draft& draft) { return ReadAt(value.text(), draft); }, WriteAt},
     {u"course", false, [](V& value, Draft& draft) { return ReadCourse(value.number(), draft); }, WriteCourse},
+    {u"file", false, [](V& value, Draft& draft) { return ReadFile(value.text(), draft); }, WriteFile},
     {u"focus", false, ReadFocus<V>, WriteFocus},
+    {u"from", false, [](V& value, Draft& draft) { return ReadTextNumber(value.number(), &KeyLogRecord::from, draft); }, WriteFrom},
     {u"keys", true, ReadKeys<V>, WriteKeys},
     {u"mode", true, [](V& value, Draft& draft) { return ReadMode(value.text(), draft); }, WriteMode},
     {u"opened", false, [](V& value, Draft& draft) { return ReadOpened(value.text(), draft); }, WriteOpened},
+    {u"size", false, [](V& value, Draft& draft) { return ReadTextNumber(value.number(), &KeyLogRecord::size, draft); }, WriteSize},
+    {u"stage", false, [](V& value, Draft& draft) { return ReadStage(value.number(), draft); }, WriteStage},
+    {u"text", false, [](V& value, Draft& draft) { return ReadText(value.text(), draft); }, WriteText},
     {u"v", true, [](V& value, Draft&) { return value.number() == 1.0; }, WriteVersion},
 }};
 
 // The record of a draft whose members every line must have were read: the focus keys named alone
-// are found in the layout of the mode, and the course and opened are checked against it.
-KeyLogRecord Finish(Draft&& draft);
+// are found in the layout of the mode, the course and opened are checked against it and the text
+// members against the mode and the material; none when the presses do not fit the mode.
+std::optional<KeyLogRecord> Finish(Draft&& draft);
 
 // Reads one line's members into its record.
 template <Value V>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLogRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <string_view>
@@ -9,7 +10,15 @@ namespace {
 const std::array<QString, 4> ModeNames{QStringLiteral("lat"), QStringLiteral("rus"), QStringLiteral("spec"),
                                        QStringLiteral("mix")};
 // By ExerciseKind.
-constexpr std::array<std::u16string_view, 3> KindSuffixes{u"", u"+weak", u"+course"};
+constexpr std::array<std::u16string_view, 4> KindSuffixes{u"", u"+weak", u"+course", u"+text"};
+// By TextMaterial.
+const std::array<QString, 3> MaterialNames{QStringLiteral("слова"), QStringLiteral("предложения"), QStringLiteral("файл")};
+
+// The text program types the Latin or the Russian letters only.
+bool KindHasMode(ExerciseKind kind, ExerciseMode mode)
+{
+    return kind != ExerciseKind::Text || mode == ExerciseMode::Latin || mode == ExerciseMode::Russian;
+}
 }  // namespace
 
 QString ModeName(ExerciseMode mode)
@@ -38,7 +47,9 @@ std::optional<ModeWord> ModeWord::Read(QStringView text)
     for (std::size_t kind = KindSuffixes.size(); kind-- > 0;) {
         if (text.endsWith(KindSuffixes[kind])) {
             const std::optional<ExerciseMode> mode = ModeNamed(text.chopped(qsizetype(KindSuffixes[kind].size())));
-            return mode ? std::optional<ModeWord>(ModeWord{*mode, ExerciseKind(kind)}) : std::nullopt;
+            if (!mode || !KindHasMode(ExerciseKind(kind), *mode))
+                return std::nullopt;
+            return ModeWord{*mode, ExerciseKind(kind)};
         }
     }
     return std::nullopt;
@@ -48,4 +59,30 @@ qint64 KeyLogRecord::totalMilliseconds() const
 {
     return std::accumulate(keys.begin(), keys.end(), qint64(0),
                            [](qint64 sum, const KeyPress& press) { return sum + press.milliseconds; });
+}
+
+double KeyLogRecord::secondsPerCharacter() const
+{
+    return double(totalMilliseconds()) / double(1000 * keys.size());
+}
+
+int KeyLogRecord::wrongPresses() const
+{
+    return int(std::ranges::count_if(keys, [](const KeyPress& press) { return press.typed != press.shown; }));
+}
+
+bool HoldsPresses(ExerciseKind kind, qsizetype presses)
+{
+    return kind == ExerciseKind::Text ? presses >= 1 : presses == ExerciseLength;
+}
+
+QString TextMaterialName(TextMaterial material)
+{
+    return MaterialNames.at(std::size_t(material));
+}
+
+std::optional<TextMaterial> TextMaterialNamed(QStringView name)
+{
+    const auto found = std::ranges::find(MaterialNames, name);
+    return found == MaterialNames.end() ? std::nullopt : std::optional<TextMaterial>(TextMaterial(found - MaterialNames.begin()));
 }

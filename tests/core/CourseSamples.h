@@ -31,7 +31,7 @@ struct Typing {
 inline KeyLogRecord TypingExercise(QChar key, Typing typing, qint64 at = 0, ExerciseMode mode = ExerciseMode::Russian)
 {
     KeyLogRecord record{at, 3 * 3600, mode};
-    record.keys.fill({u'5', u'5', 300});
+    record.keys.fill({u'5', u'5', 300}, ExerciseLength);
     for (int i = 1; i <= typing.presses; ++i)
         record.keys[i] = {key.unicode(), i <= typing.wrong ? u'5' : key.unicode(), typing.milliseconds};
     return record;

@@ -119,7 +119,7 @@ KeyPress Press(char16_t shown, char16_t typed, quint32 milliseconds)
 KeyLogRecord Exercise(std::initializer_list<KeyPress> presses)
 {
     KeyLogRecord record;
-    record.keys.fill(Press(u'q', u'q', 100));
+    record.keys.fill(Press(u'q', u'q', 100), ExerciseLength);
     record.keys[0] = Press(u'ж', u'x', 4000);
     std::ranges::copy(presses, record.keys.begin() + 1);
     return record;

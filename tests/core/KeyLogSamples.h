@@ -20,8 +20,8 @@ inline KeyLogRecord Exercise(ExerciseMode mode, std::u16string_view shown, std::
                              const QDateTime& end = SampleEnd)
 {
     KeyLogRecord record{end.toMSecsSinceEpoch(), end.offsetFromUtc(), mode};
-    for (std::size_t i = 0; i < record.keys.size(); ++i)
-        record.keys[i] = {shown.at(i), typed.at(i), quint32(812 + 100 * i)};
+    for (std::size_t i = 0; i < std::size_t(ExerciseLength); ++i)
+        record.keys.append({shown.at(i), typed.at(i), quint32(812 + 100 * i)});
     return record;
 }
 

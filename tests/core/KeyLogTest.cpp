@@ -24,16 +24,16 @@ struct KeyLoggedProgram : TestProgram {
 
     // Types the whole exercise: each key `wait` milliseconds after its character appeared, the
     // keys at `wrongAt` wrong. Returns the presses as the key log should hold them.
-    std::array<KeyPress, ExerciseLength> typeAll(qint64 wait, std::initializer_list<int> wrongAt = {})
+    QList<KeyPress> typeAll(qint64 wait, std::initializer_list<int> wrongAt = {})
     {
-        std::array<KeyPress, ExerciseLength> expected{};
+        QList<KeyPress> expected;
         for (int i = 0; i < ExerciseLength; ++i) {
             steady += wait + i;
             const QChar shownNow = shown().front();
             const bool wrong = std::find(wrongAt.begin(), wrongAt.end(), i) != wrongAt.end();
             const QChar typed = wrong ? QChar(u'\b') : shownNow;
             windows.type(Form2Controls::Form2, typed);
-            expected[i] = {shownNow.unicode(), typed.unicode(), quint32(wait + i)};
+            expected.append({shownNow.unicode(), typed.unicode(), quint32(wait + i)});
         }
         return expected;
     }

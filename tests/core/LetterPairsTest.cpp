@@ -24,9 +24,9 @@ KeyLogRecord Exercise(std::u16string_view shown, std::u16string_view typed = {},
                       std::initializer_list<std::pair<std::size_t, quint32>> slow = {})
 {
     KeyLogRecord record;
-    for (std::size_t i = 0; i < record.keys.size(); ++i) {
+    for (std::size_t i = 0; i < std::size_t(ExerciseLength); ++i) {
         const char16_t c = i < shown.size() ? shown[i] : u'-';
-        record.keys[i] = {c, i < typed.size() ? typed[i] : c, 400};
+        record.keys.append({c, i < typed.size() ? typed[i] : c, 400});
     }
     for (const auto& [index, milliseconds] : slow)
         record.keys[index].milliseconds = milliseconds;

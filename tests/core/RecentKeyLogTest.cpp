@@ -34,7 +34,7 @@ QByteArray Bytes(const Line& line)
     if (!line.unreadable.isNull())
         return line.unreadable + '\n';
     KeyLogRecord record{Now - line.minutesAgo * Minute, 3 * 3600, ExerciseMode::Russian};
-    record.keys.fill({u'ж', u'ж', quint32(line.minutesAgo % 1000)});
+    record.keys.fill({u'ж', u'ж', quint32(line.minutesAgo % 1000)}, ExerciseLength);
     return KeyLogLine::Compose(record);
 }
 

@@ -173,7 +173,7 @@ TEST_P(Period, EndsThirtyDaysBeforeStart)
     PracticeProgram t;
     KeyLogRecord record{t.now.addSecs(-GetParam().secondsAgo).toMSecsSinceEpoch(), t.now.offsetFromUtc(),
                         ExerciseMode::Latin};
-    record.keys.fill({u'q', u'q', 400});
+    record.keys.fill({u'q', u'q', 400}, ExerciseLength);
     t.appendRaw(KeyLogLine::Compose(record));
     t.create();
     t.start(RadioButton2);

@@ -44,7 +44,7 @@ KeyLogRecord SyntheticKeyLog::exercise(qint64 at, int index) const
     for (int i = 0; i < ExerciseLength; ++i) {
         const qint64 press = qint64(index) * ExerciseLength + i;
         const char16_t shown = characters[std::size_t(press % qint64(characters.size()))];
-        record.keys[std::size_t(i)] = {shown, shown, milliseconds(QChar(shown), press)};
+        record.keys.append({shown, shown, milliseconds(QChar(shown), press)});
     }
     return record;
 }

@@ -36,7 +36,7 @@ KeyLogRecord CourseExercise(Layout layout, int level, std::optional<QString> ope
     const QDateTime when = Now.addSecs(-60 * minutesAgo);
     KeyLogRecord exercise{when.toMSecsSinceEpoch(), when.offsetFromUtc(),
                           layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian, ExerciseKind::Course};
-    exercise.keys.fill({u'5', u'5', 300});
+    exercise.keys.fill({u'5', u'5', 300}, ExerciseLength);
     exercise.course = level;
     exercise.opened = std::move(opened);
     return exercise;

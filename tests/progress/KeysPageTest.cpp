@@ -33,7 +33,7 @@ const QDateTime Now = KeysWindow::Now;
 KeyLogRecord Exercise(const QDateTime& when, std::initializer_list<KeyPress> presses)
 {
     KeyLogRecord record{when.toMSecsSinceEpoch(), when.offsetFromUtc(), ExerciseMode::Russian};
-    record.keys.fill({u'q', u'q', 200});
+    record.keys.fill({u'q', u'q', 200}, ExerciseLength);
     record.keys[0] = {u'ж', u'ж', 3000};
     std::ranges::copy(presses, record.keys.begin() + 1);
     return record;
@@ -225,7 +225,7 @@ TEST(KeysPage, AnExerciseWithItsKeyLineHasAnExactSpeed)
     t.log.append(LogFile::Exercise{when, u"0,4"_s, 0, 10});
     t.log.append(LogFile::Exercise{when.addSecs(60), u"0,4"_s, 0, 10});
     KeyLogRecord exercise = Exercise(when, {});
-    exercise.keys.fill({u'q', u'q', 470});  // 7050 ms in all: 0,47 s a character
+    exercise.keys.fill({u'q', u'q', 470}, ExerciseLength);  // 7050 ms in all: 0,47 s a character
     t.append(exercise);
     t.open();
     QAbstractItemModel* table = t.find<QTableView>("table")->model();
@@ -242,7 +242,7 @@ TEST(KeysPage, AnExerciseWithItsKeyLineHasAnExactSpeed)
 KeyLogRecord OfMode(const QDateTime& when, ExerciseMode mode, char16_t shown, ExerciseKind kind = ExerciseKind::Plain)
 {
     KeyLogRecord record{when.toMSecsSinceEpoch(), when.offsetFromUtc(), mode, kind};
-    record.keys.fill({shown, shown, 400});
+    record.keys.fill({shown, shown, 400}, ExerciseLength);
     return record;
 }
 

@@ -16,8 +16,8 @@ KeyLogRecord Typed(ExerciseMode mode, std::u16string_view shown, quint32 millise
 {
     const QDateTime when = Now.addDays(-1);
     KeyLogRecord record{when.toMSecsSinceEpoch(), when.offsetFromUtc(), mode};
-    for (std::size_t i = 0; i < record.keys.size(); ++i)
-        record.keys[i] = {shown[i], shown[i], milliseconds};
+    for (std::size_t i = 0; i < std::size_t(ExerciseLength); ++i)
+        record.keys.append({shown[i], shown[i], milliseconds});
     return record;
 }
 
