@@ -173,7 +173,7 @@ std::optional<std::variant<KeyHalf, QChar>> KeyLogMembers::FocusKey(QStringView 
 std::optional<KeyPress> KeyLogMembers::Press(QChar shown, QChar typed, std::optional<double> milliseconds)
 {
     const std::optional<quint32> whole = Whole(milliseconds, MaxMilliseconds);
-    if (!whole || !KeyMap::entry(shown))
+    if (!whole || (shown != u' ' && !KeyMap::entry(shown)))
         return std::nullopt;
     return KeyPress{shown.unicode(), typed.unicode(), *whole};
 }
@@ -190,7 +190,7 @@ std::optional<QJsonValue> KeyLogMembers::WriteCourse(const KeyLogRecord& record)
 
 std::optional<QJsonValue> KeyLogMembers::WriteFocus(const KeyLogRecord& record)
 {
-    if (record.kind == ExerciseKind::Plain)
+    if (record.kind != ExerciseKind::WeakKeys && record.kind != ExerciseKind::Course)
         return std::nullopt;
     QJsonArray keys;
     for (const KeyHalf half : record.focus)

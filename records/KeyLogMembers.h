@@ -78,8 +78,8 @@ bool ReadFile(std::optional<QStringView> text, Draft& draft);
 bool ReadTextNumber(std::optional<double> number, std::optional<qint64> KeyLogRecord::*member, Draft& draft);
 // A focus key as the line writes it.
 std::optional<std::variant<KeyHalf, QChar>> FocusKey(QStringView text);
-// A press: each text one UTF-16 unit, a key of the picture typing the shown one, the milliseconds
-// whole, from 0 to MaxMilliseconds.
+// A press: each text one UTF-16 unit, a key of the picture or the space bar (a text line's spaces)
+// typing the shown one, the milliseconds whole, from 0 to MaxMilliseconds.
 std::optional<KeyPress> Press(QChar shown, QChar typed, std::optional<double> milliseconds);
 
 // The members' values for the record; none where the record leaves a member out.

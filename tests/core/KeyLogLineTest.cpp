@@ -3,6 +3,9 @@
 #include "KeyLogSamples.h"
 #include "KeyLogScanner.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +58,33 @@ KeyLogRecord Timed(KeyLogRecord record, std::initializer_list<quint32> milliseco
     return record;
 }
 
+// A text line of the material given and its number of presses, every one right, in the layout
+// of the mode; the n-th (from 0) shows the n-th letter of a sentence.
+KeyLogRecord TextLine(ExerciseMode mode, TextMaterial material, int presses)
+{
+    const std::u16string_view letters = mode == ExerciseMode::Russian ? u"съешь же ещё этих мягких французских булок, да выпей чаю. "
+                                                                      : u"the quick brown fox jumps over the lazy dog. ";
+    KeyLogRecord record{SampleEnd.toMSecsSinceEpoch(), SampleEnd.offsetFromUtc(), mode, ExerciseKind::Text};
+    for (int i = 0; i < presses; ++i)
+        record.keys.append({letters[std::size_t(i) % letters.size()], letters[std::size_t(i) % letters.size()], quint32(150 + i)});
+    record.text = material;
+    return record;
+}
+
+KeyLogRecord Sentences(KeyLogRecord record, int stage)
+{
+    record.stage = stage;
+    return record;
+}
+
+KeyLogRecord FromFile(KeyLogRecord record, std::optional<QString> name, std::optional<qint64> size, std::optional<qint64> from)
+{
+    record.file = std::move(name);
+    record.size = size;
+    record.from = from;
+    return record;
+}
+
 QDateTime Offset(int seconds)
 {
     return QDateTime(QDate(2026, 6, 30), QTime(23, 59, 59), Qt::OffsetFromUTC, seconds);
@@ -81,7 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenExercise{"CourseOpeningAKey", Course(RussianExercise(), 5, {Rus(u'ы'), Rus(u'а')}, QStringLiteral("rы"))},
         WrittenExercise{"CoursePassed", Course(RussianExercise(), 33, {Rus(u'ё')}, CoursePassed.toString())},
         WrittenExercise{"CourseAtALevel", Course(Exercise(ExerciseMode::Latin, u"qqqqqqqqqqqqqqq", u"qqqqqqqqqqqqqqq"), 4, {Lat(u'k')}, {})},
-        WrittenExercise{"TypedBeyondTheKeyboard", Exercise(ExerciseMode::Latin, u"qqqqqqqqqqqqqqq", u"€éß\x7f\u00a0qqqqqqqqqq")}),
+        WrittenExercise{"TypedBeyondTheKeyboard", Exercise(ExerciseMode::Latin, u"qqqqqqqqqqqqqqq", u"€éß\x7f\u00a0qqqqqqqqqq")},
+        // Text lines of any number of presses
+        WrittenExercise{"TextOfOnePress", TextLine(ExerciseMode::Russian, TextMaterial::Words, 1)},
+        WrittenExercise{"TextWordsOfALine", TextLine(ExerciseMode::Latin, TextMaterial::Words, 37)},
+        WrittenExercise{"TextSentences", Sentences(TextLine(ExerciseMode::Russian, TextMaterial::Sentences, 37), 4)},
+        WrittenExercise{"TextOfALearnersFile",
+                        FromFile(TextLine(ExerciseMode::Russian, TextMaterial::File, 200), QStringLiteral("Мой «текст» 1.txt"), 10485760, 0)},
+        WrittenExercise{"TextLatinOfALearnersFile",
+                        FromFile(TextLine(ExerciseMode::Latin, TextMaterial::File, 60), QStringLiteral("a"), 0, 999999999)}),
     [](const testing::TestParamInfo<WrittenExercise>& info) { return std::string(info.param.name); });
 
 TEST(KeyLogLine, ComposesTheMembersInAlphabeticalOrder)
@@ -123,6 +161,17 @@ QByteArray Keys(const QList<QByteArray>& first = {}, const QByteArray& gap = {})
     return '[' + gap + triples.join(gap + ',' + gap) + gap + ']';
 }
 
+TEST(KeyLogLine, ComposesTheTextMembersInAlphabeticalOrder)
+{
+    const QByteArray line =
+        KeyLogLine::Compose(FromFile(TextLine(ExerciseMode::Russian, TextMaterial::File, 2), QStringLiteral("Рассказ.txt"), 5678, 1234));
+    EXPECT_EQ(line.toStdString(), QByteArray(R"({"at":"2026-12-15T14:20:33+03:00","file":"Рассказ.txt","from":1234,"keys":[["с","с",150],["ъ","ъ",151]],)"
+                               R"("mode":"rus+text","size":5678,"text":"файл","v":1})"
+                               "\n").toStdString());
+    EXPECT_TRUE(KeyLogLine::Compose(Sentences(TextLine(ExerciseMode::Latin, TextMaterial::Sentences, 1), 2))
+                    .endsWith(R"(]],"mode":"lat+text","stage":2,"text":"предложения","v":1})" "\n"));
+}
+
 Members Trainers(QByteArray keys = Keys())
 {
     return {{"at", R"("2026-12-15T14:20:33+03:00")"}, {"keys", keys}, {"mode", R"("rus")"}, {"v", "1"}};
@@ -142,9 +191,8 @@ Members Reversed()
     return {members.rbegin(), members.rend()};
 }
 
-Members With(QByteArray name, QByteArray value)
+Members With(QByteArray name, QByteArray value, Members members = Trainers())
 {
-    Members members = Trainers();
     const auto member = std::ranges::find(members, name, &std::pair<QByteArray, QByteArray>::first);
     if (member == members.end())
         members.append({name, value});
@@ -240,6 +288,31 @@ KeyLogRecord CourseRecord(ExerciseMode mode, std::optional<int> level, std::opti
     return record;
 }
 
+// The keys member of the record's presses.
+QByteArray KeysOf(const KeyLogRecord& record)
+{
+    return QJsonDocument(KeyLogMembers::WriteKeys(record)->toArray()).toJson(QJsonDocument::Compact);
+}
+
+// A Russian text line of 37 presses of the material given.
+KeyLogRecord Text(std::optional<TextMaterial> material)
+{
+    KeyLogRecord record = TextLine(ExerciseMode::Russian, TextMaterial::Words, 37);
+    record.text = material;
+    return record;
+}
+
+// A line of the mode given, with the presses of Text() (the trainer's in a trainer's mode), its
+// text member as given (nothing: no such member) and the further members given; and its record.
+LineCase TextCase(const char* name, const QByteArray& text, const Members& more, const KeyLogRecord& record,
+                  bool scanned = true, const QByteArray& mode = "rus+text")
+{
+    Members members = With("mode", '"' + mode + '"', mode.endsWith("+text") ? Trainers(KeysOf(Text({}))) : Trainers());
+    if (!text.isEmpty())
+        members.append({"text", text});
+    return {name, Line(members + more), record, scanned};
+}
+
 // The weak-key practice's line in the mode given, its focus keys as given, and the record read.
 LineCase NamedFocus(const char* name, const QByteArray& mode, const QByteArray& focus, ExerciseMode recordMode,
                     QList<KeyHalf> keys)
@@ -326,6 +399,13 @@ INSTANTIATE_TEST_SUITE_P(
                  }(),
                  false},
         LineCase{"EmptyFocus", Line(With("focus", "[]")), Written, true},
+        TextCase("TextWords", R"("слова")", {}, Text(TextMaterial::Words)),
+        TextCase("TextWithoutMaterial", {}, {}, Text(std::nullopt)),
+        TextCase("TextSentencesOfTheFirstStage", R"("предложения")", {{"stage", "1"}}, Sentences(Text(TextMaterial::Sentences), 1)),
+        TextCase("TextOfAFile", R"("файл")", {{"file", R"("текст.txt")"}, {"size", "10485760"}, {"from", "0"}},
+                 FromFile(Text(TextMaterial::File), QStringLiteral("текст.txt"), 10485760, 0)),
+        TextCase("TextSizeOf32Bits", R"("файл")", {{"size", "4294967295"}}, FromFile(Text(TextMaterial::File), {}, 4294967295, {}), false),
+        TextCase("TextSizeAsDecimal", R"("файл")", {{"size", "12.0"}}, FromFile(Text(TextMaterial::File), {}, 12, {}), false),
         // What only QJsonDocument reads
         LineCase{"VersionAsDecimal", Line(With("v", "1.0")), Written, false},
         LineCase{"VersionWithExponent", Line(With("v", "1e0")), Written, false},
@@ -366,7 +446,28 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FocusThatIsNoListOfTexts", Line(With("focus", R"(["ж",1])")), Damaged(Written), false},
         LineCase{"FocusThatNamesNoKey", Line(With("focus", R"(["жэ"])")), Damaged(Written), false},
         LineCase{"FocusSpelledForNoKey", Line(With("focus", R"(["rж","lж"])")), Damaged(Written), false},
-        LineCase{"FocusNoList", Line(With("focus", R"("rж")")), Damaged(Written), false}),
+        LineCase{"FocusNoList", Line(With("focus", R"("rж")")), Damaged(Written), false},
+        // Text members that cannot be read, or that the mode or the material has not
+        TextCase("TextOfNoMaterial", R"("буквы")", {}, Damaged(Text(std::nullopt))),
+        TextCase("TextAsNumber", "1", {}, Damaged(Text(std::nullopt)), false),
+        TextCase("TextOnATrainersLine", R"("слова")", {}, Damaged(Written), true, "rus"),
+        TextCase("StageZero", R"("предложения")", {{"stage", "0"}}, Damaged(Text(TextMaterial::Sentences))),
+        TextCase("StageFive", R"("предложения")", {{"stage", "5"}}, Damaged(Text(TextMaterial::Sentences))),
+        TextCase("StageWithFraction", R"("предложения")", {{"stage", "1.5"}}, Damaged(Text(TextMaterial::Sentences)), false),
+        TextCase("StageOfTheWords", R"("слова")", {{"stage", "1"}}, Damaged(Text(TextMaterial::Words))),
+        TextCase("StageWithoutMaterial", {}, {{"stage", "1"}}, Damaged(Text(std::nullopt))),
+        TextCase("FileWithItsFolder", R"("файл")", {{"file", R"("тексты/a.txt")"}}, Damaged(Text(TextMaterial::File))),
+        TextCase("FileEmpty", R"("файл")", {{"file", R"("")"}}, Damaged(Text(TextMaterial::File))),
+        TextCase("FileAsNumber", R"("файл")", {{"file", "1"}}, Damaged(Text(TextMaterial::File)), false),
+        TextCase("FileOfTheSentences", R"("предложения")", {{"file", R"("a.txt")"}}, Damaged(Text(TextMaterial::Sentences))),
+        TextCase("SizeNegative", R"("файл")", {{"size", "-1"}}, Damaged(Text(TextMaterial::File)), false),
+        TextCase("SizeBeyond32Bits", R"("файл")", {{"size", "4294967296"}}, Damaged(Text(TextMaterial::File)), false),
+        TextCase("SizeAsText", R"("файл")", {{"size", R"("12")"}}, Damaged(Text(TextMaterial::File)), false),
+        TextCase("SizeOfTheWords", R"("слова")", {{"size", "12"}}, Damaged(Text(TextMaterial::Words))),
+        TextCase("FromWithFraction", R"("файл")", {{"from", "0.5"}}, Damaged(Text(TextMaterial::File)), false),
+        TextCase("FromOfTheWords", R"("слова")", {{"from", "12"}}, Damaged(Text(TextMaterial::Words))),
+        TextCase("BadFileTheOthersKept", R"("файл")", {{"file", R"("/a.txt")"}, {"size", "12"}, {"from", "3"}},
+                 Damaged(FromFile(Text(TextMaterial::File), {}, 12, 3)))),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // The levels' ends are levels.
@@ -411,6 +512,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SixteenPresses", Line(Trainers(Keys().replace("]]", R"(],["й","й",1]])"))),
                  std::nullopt, false},
         LineCase{"KeysNoList", Line(With("keys", "{}")), std::nullopt, false},
+        // A trainer's exercise holds fifteen presses, a text line at least one
+        LineCase{"TextWithoutPresses", Line(With("mode", R"("rus+text")", Trainers("[]"))), std::nullopt, false},
+        LineCase{"TrainersOfATextLinesPresses", Line(Trainers(KeysOf(Text({})))), std::nullopt, false},
+        LineCase{"CourseOfATextLinesPresses", Line(With("mode", R"("rus+course")", Trainers(KeysOf(Text({}))))), std::nullopt, false},
+        LineCase{"TextOfTheSpecialCharacters", Line(With("mode", R"("spec+text")")), std::nullopt, false},
+        LineCase{"TextOfTheMixedMode", Line(With("mode", R"("mix+text")")), std::nullopt, false},
+        LineCase{"TextWithoutMode", Line(With("mode", R"("+text")")), std::nullopt, false},
         LineCase{"KeysMissing", Line(Without("keys")), std::nullopt, false},
         LineCase{"PressOfTwo", WithFirstPress(R"(["ж","ж"])"), std::nullopt, false},
         LineCase{"PressOfFour", WithFirstPress(R"(["ж","ж",812,0])"), std::nullopt, false},
