@@ -2,11 +2,15 @@
 #include "PeriodData.h"
 
 #include "ExerciseModes.h"
+#include "Grading.h"
 #include "HelpFile.h"
 #include "LearnerFiles.h"
 #include "Period.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <iterator>
 
 
 namespace {
@@ -23,9 +27,30 @@ GradeLimits TrainersLimits(const QString& folder)
     return limits;
 }
 
-double SecondsPerCharacter(const KeyLogRecord& exercise)
+// A text line as the record the trainer would write of it, to the millisecond.
+ResultsRecord TextRecord(const KeyLogRecord& line, const GradeLimits& limits)
 {
-    return double(exercise.totalMilliseconds()) / double(1000 * ExerciseLength);
+    const double seconds = line.secondsPerCharacter();
+    return {.time = line.at,
+            .secondsPerCharacter = seconds,
+            .errors = line.wrongPresses(),
+            .grade = GradeFor(seconds, limits),
+            .exactSecondsPerCharacter = seconds,
+            .mode = line.mode,
+            .kind = line.kind};
+}
+
+// The text records placed among the records by their time; a record without a time stays after
+// the text records before it.
+QList<ResultsRecord> Merged(const QList<ResultsRecord>& records, const QList<ResultsRecord>& texts)
+{
+    if (texts.isEmpty())
+        return records;
+    QList<ResultsRecord> merged;
+    merged.reserve(records.size() + texts.size());
+    std::merge(records.begin(), records.end(), texts.begin(), texts.end(), std::back_inserter(merged),
+               [](const ResultsRecord& a, const ResultsRecord& b) { return a.time < b.time; });
+    return merged;
 }
 
 void ForgetKeyLine(ResultsRecord& record)
@@ -55,6 +80,7 @@ PeriodData::PeriodData(const QString& folder, Clock now, const QLocale& locale, 
                          keys_ = KeyLogReader();
                          keyRecords_.clear();
                          keyLineByTime_.clear();
+                         textRecords_.clear();
                          lastPractice_.reset();
                          courseBegun_.fill(false);
                          latestCourse_.reset();
@@ -98,8 +124,16 @@ bool PeriodData::readKeys(QByteArrayView bytes)
 {
     const int unreadBefore = keys_.unreadableLines();
     const QList<KeyLogRecord> read = keys_.read(bytes);
+    std::optional<GradeLimits> limits;
     for (const KeyLogRecord& exercise : read) {
-        keyLineByTime_.insert(exercise.at, keyRecords_.size());
+        // A text line is an exercise of its own: no record tells of it.
+        if (exercise.kind == ExerciseKind::Text) {
+            if (!limits)
+                limits = TrainersLimits(folder_);
+            textRecords_.append(TextRecord(exercise, *limits));
+        } else {
+            keyLineByTime_.insert(exercise.at, keyRecords_.size());
+        }
         keyRecords_.append(exercise);
         if (exercise.kind == ExerciseKind::WeakKeys)
             lastPractice_ = LastPractice{exercise.focus, QDateTime::fromMSecsSinceEpoch(exercise.at).date()};
@@ -126,7 +160,7 @@ void PeriodData::matchKeyLines(qsizetype fromRecord)
             if (found == keyLineByTime_.cend())
                 continue;
             const KeyLogRecord& line = keyRecords_[*found];
-            record.exactSecondsPerCharacter = SecondsPerCharacter(line);
+            record.exactSecondsPerCharacter = line.secondsPerCharacter();
             record.mode = line.mode;
             record.kind = line.kind;
         }
@@ -168,9 +202,10 @@ void PeriodData::refresh()
     const Period& period = Periods.at(period_);
     const ExerciseModes::Choice& mode = ExerciseModes::Choices.at(mode_);
     const qint64 now = now_().toMSecsSinceEpoch();
+    exercises_ = Merged(records_, textRecords_);
     rows_.clear();
-    for (qsizetype row = 0; row < records_.size(); ++row) {
-        if (period.holds(records_[row], now) && mode.holds(records_[row]))
+    for (qsizetype row = 0; row < exercises_.size(); ++row) {
+        if (period.holds(exercises_[row], now) && mode.holds(exercises_[row]))
             rows_.append(row);
     }
     countKeysOfPeriod(now);

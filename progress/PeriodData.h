@@ -46,9 +46,11 @@ public:
     // One of ExerciseModes::Choices.
     void setMode(int index);
 
-    // Every record of the results log, in the order of the file; a record whose exercise has its
-    // line in the key log carries the exact seconds per character and the mode.
-    const QList<ResultsRecord>& records() const { return records_; }
+    // Every exercise: the records of the results log in the order of the file, a record whose
+    // exercise has its line in the key log carrying the exact seconds per character and the mode;
+    // and among them by their time the text program's lines of the key log, which have no record,
+    // each as the record of an exercise graded as the trainer grades.
+    const QList<ResultsRecord>& records() const { return exercises_; }
     // The records of the period and the mode, as indices into records().
     const QList<qsizetype>& rows() const { return rows_; }
     int unreadRuns() const { return results_->unreadRuns(); }
@@ -93,6 +95,9 @@ private:
     std::unique_ptr<ResultsLogReader> results_;
     QList<ResultsRecord> records_;
     LogFollower resultsFollower_;
+    // The text lines of the key log as records, and those merged with records_.
+    QList<ResultsRecord> textRecords_;
+    QList<ResultsRecord> exercises_;
 
     KeyLogReader keys_;
     QList<KeyLogRecord> keyRecords_;

@@ -41,9 +41,10 @@ const std::array<TableColumn, RecordTableModel::ColumnCount> Columns{{
     {QStringLiteral("Оценка"),
      [](const ResultsRecord& r) { return r.grade ? double(*r.grade) : Lowest; },
      [](const ResultsRecord& r) { return r.grade ? QString::number(*r.grade) : QStringLiteral("не засчитан"); }},
-    // The modes in the order of the start window's buttons, each before its practice.
+    // The modes in the order of the start window's buttons, each before its practice, its course
+    // and its texts.
     {QStringLiteral("Режим"),
-     [](const ResultsRecord& r) { return r.mode ? double(3 * int(*r.mode) + int(r.kind)) : Lowest; },
+     [](const ResultsRecord& r) { return r.mode ? double(ExerciseKinds * int(*r.mode) + int(r.kind)) : Lowest; },
      &ExerciseModes::DrawnIn},
 }};
 

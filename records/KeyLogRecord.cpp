@@ -10,7 +10,7 @@ namespace {
 const std::array<QString, 4> ModeNames{QStringLiteral("lat"), QStringLiteral("rus"), QStringLiteral("spec"),
                                        QStringLiteral("mix")};
 // By ExerciseKind.
-constexpr std::array<std::u16string_view, 4> KindSuffixes{u"", u"+weak", u"+course", u"+text"};
+constexpr std::array<std::u16string_view, ExerciseKinds> KindSuffixes{u"", u"+weak", u"+course", u"+text"};
 // By TextMaterial.
 const std::array<QString, 3> MaterialNames{QStringLiteral("слова"), QStringLiteral("предложения"), QStringLiteral("файл")};
 

@@ -21,6 +21,7 @@ std::optional<ExerciseMode> ModeNamed(QStringView name);
 // What drew the exercise: the mode's own draw, the weak-key practice or the course; or a line of
 // the text program, whose mode is Latin or Russian.
 enum class ExerciseKind : quint8 { Plain, WeakKeys, Course, Text };
+inline constexpr int ExerciseKinds = 4;
 
 // The key log's word for both: the mode's name, with "+weak" after it in the weak-key practice,
 // "+course" in the course and "+text" in the text program: "rus", "rus+weak", "lat+course",

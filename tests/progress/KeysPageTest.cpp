@@ -315,7 +315,7 @@ TEST(ExerciseModes, TheModeChosenAppliesToEveryPartOfTheWindow)
     QStringList names;
     for (int i = 0; i < mode->count(); ++i)
         names.append(mode->itemText(i));
-    EXPECT_EQ(names, (QStringList{u"Все"_s, u"латинские"_s, u"русские"_s, u"спецсимволы"_s, u"смешанный"_s}));
+    EXPECT_EQ(names, (QStringList{u"Все"_s, u"латинские"_s, u"русские"_s, u"спецсимволы"_s, u"смешанный"_s, u"тексты"_s}));
     QLabel* title = nullptr;
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->buddy() == mode)
@@ -358,6 +358,54 @@ TEST(ExerciseModes, TheModeChosenAppliesToEveryPartOfTheWindow)
     window.findChild<QComboBox*>(u"period"_s)->setCurrentIndex(2);
     EXPECT_EQ(t.column(RecordTableModel::Mode), QStringList{u"русские, слабые клавиши"_s});
     EXPECT_EQ(t.label("exercises"), u"Упражнений: 1"_s);
+}
+
+// A line of the text program: `presses` presses showing `shown`, the first `wrong` of those after
+// the first typed wrong, each in `milliseconds`.
+KeyLogRecord TextLine(const QDateTime& when, ExerciseMode mode, char16_t shown, int presses, quint32 milliseconds, int wrong = 0)
+{
+    KeyLogRecord record{when.toMSecsSinceEpoch(), when.offsetFromUtc(), mode, ExerciseKind::Text};
+    for (int i = 0; i < presses; ++i)
+        record.keys.append({shown, i >= 1 && i <= wrong ? u' ' : shown, milliseconds});
+    record.text = TextMaterial::Words;
+    return record;
+}
+
+// Each text line is an exercise of its own, with no results record: its speed and errors from its
+// presses, graded under help.txt as the trainer grades; "тексты" shows them alone, and their
+// presses count for the keys.
+TEST(ExerciseModes, TextLinesAreExercisesOfTheirOwn)
+{
+    ModesWindow t;
+    t.append(TextLine(KeysWindow::Now.addDays(-5), ExerciseMode::Russian, u'ы', 37, 850, 2));
+    t.append(TextLine(KeysWindow::Now.addDays(-7), ExerciseMode::Latin, u'f', 1, 300));
+    ProgressWindow& window = t.open();
+    // Newest first, among the trainer's records by their time.
+    EXPECT_EQ(t.column(RecordTableModel::Mode),
+              (QStringList{u"—"_s, u"русские, слабые клавиши"_s, u"смешанный"_s, u"спецсимволы"_s, u"латинские, слабые клавиши"_s,
+                           u"русские, текст"_s, u"латинские, текст"_s, u"русские"_s}));
+    // 0,85 s a character: 71 a minute, grade 7 (0,9 ≥ 0,85 > 0,8); a single press of 0,3 s: grade 10.
+    EXPECT_EQ(t.column(RecordTableModel::Speed)[5], u"71"_s);
+    EXPECT_EQ(t.column(RecordTableModel::SecondsPerCharacter)[5], u"0,850"_s);
+    EXPECT_EQ(t.column(RecordTableModel::Errors)[5], u"2"_s);
+    EXPECT_EQ(t.column(RecordTableModel::Grade).mid(5, 2), (QStringList{u"7"_s, u"10"_s}));
+    EXPECT_EQ(t.csv().size(), 9);
+
+    auto* mode = t.find<QComboBox>("mode");
+    mode->setCurrentIndex(5);
+    EXPECT_EQ(mode->currentText(), u"тексты"_s);
+    EXPECT_EQ(t.column(RecordTableModel::Mode), (QStringList{u"русские, текст"_s, u"латинские, текст"_s}));
+    EXPECT_EQ(t.label("exercises"), u"Упражнений: 2"_s);
+    // The first press of a line is left out, as an exercise's is.
+    const KeyFigure* typed = window.data().keyFigures().find(*KeyHalf::Of(u'ы'));
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->presses, 36);
+    EXPECT_EQ(typed->wrong, 2);
+    EXPECT_FALSE(window.data().keyFigures().find(*KeyHalf::Of(u'ж')));
+
+    // A Russian text line is of the Russian mode as well.
+    mode->setCurrentIndex(2);
+    EXPECT_EQ(t.column(RecordTableModel::Mode), (QStringList{u"русские, слабые клавиши"_s, u"русские, текст"_s, u"русские"_s}));
 }
 
 TEST(KeysPage, ChoosingKeysNamesThemOnTheButtonUpToFive)
