@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseHistory.h"
 #include "CourseSamples.h"
+#include "KeyLog.h"
 #include "KeyMastery.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,33 @@ TEST(Mastery, CountsEachKeyOnItsOwn)
     const KeyMastery other = window.mastery(*KeyHalf::Named(u'о', Layout::Russian), SampleLimits);
     EXPECT_EQ(other.figure.presses, 0);
     EXPECT_EQ(ShortfallText(other).toStdString(), "нажатий 0 из 10");
+}
+
+// The course's mastery counts the presses of every mode read from the key log, a text line's of any
+// number among them, and leaves out a line's first press, as an exercise's; the course's own
+// lines do not include text lines.
+TEST(Mastery, CountsTheTextLinesOfTheKeyLog)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Klavishi.jsonl"));
+    const QDateTime now(QDate(2026, 12, 15), QTime(12, 0), Qt::OffsetFromUTC, 3 * 3600);
+    KeyLogRecord course = TypingExercise(u'о', {14, 0, 300}, now.addSecs(-120).toMSecsSinceEpoch());
+    course.kind = ExerciseKind::Course;
+    course.course = 8;
+    KeyLog(path).append(course);
+    KeyLogRecord text{now.addSecs(-60).toMSecsSinceEpoch(), 3 * 3600, ExerciseMode::Russian, ExerciseKind::Text};
+    text.keys.fill({u'а', u'а', 300}, 11);
+    text.keys[1].typed = u'о';
+    text.text = TextMaterial::Words;
+    KeyLog(path).append(text);
+
+    const CourseHistory history = CourseHistory::Read(path, Layout::Russian, now);
+    const KeyMastery mastery = history.window.mastery(A, SampleLimits);
+    EXPECT_EQ(mastery.figure.presses, 10);
+    EXPECT_EQ(mastery.figure.wrong, 1);
+    ASSERT_TRUE(history.latest);
+    EXPECT_EQ(history.latest->level, 8);
+    EXPECT_EQ(history.linesAtLatestLevel, 1);
 }
 
 }  // namespace
