@@ -249,9 +249,10 @@ std::optional<QJsonValue> KeyLogMembers::WriteFrom(const KeyLogRecord& record)
 // Focus keys of which one names no key name none.
 std::optional<KeyLogRecord> KeyLogMembers::Finish(Draft&& draft)
 {
-    KeyLogRecord record = std::move(draft.record);
-    if (!HoldsPresses(record.kind, record.keys.size()))
+    if (!HoldsPresses(draft.record.kind, draft.keys.size()))
         return std::nullopt;
+    KeyLogRecord record = std::move(draft.record);
+    record.keys = QList<KeyPress>(draft.keys.begin(), draft.keys.end());
     for (const std::variant<KeyHalf, QChar>& key : draft.focus) {
         const std::optional<KeyHalf> half =
             std::holds_alternative<KeyHalf>(key) ? std::get<KeyHalf>(key) : NamedInMode(std::get<QChar>(key), record.mode);

@@ -63,6 +63,8 @@ struct Draft {
     // The focus keys as the line writes them: spelled, or by a name that means a key only once the
     // mode is known.
     QVarLengthArray<std::variant<KeyHalf, QChar>, 5> focus;
+    // The presses, gathered here so the record's list is made once, of its size.
+    QVarLengthArray<KeyPress, ExerciseLength> keys;
 };
 
 // The members' readers of what a value gives; false when it makes the line unreadable, which
@@ -142,12 +144,11 @@ std::optional<KeyPress> ReadPress(V& value)
 template <Value V>
 bool ReadKeys(V& value, Draft& draft)
 {
-    QList<KeyPress>& keys = draft.record.keys;
-    keys.reserve(ExerciseLength);
+    draft.keys.clear();
     return value.list([&] {
         const std::optional<KeyPress> press = ReadPress(value);
         if (press)
-            keys.append(*press);
+            draft.keys.append(*press);
         return press.has_value();
     });
 }
