@@ -31,7 +31,7 @@ constexpr std::array controls{
                 .font = {"MS Sans Serif", 21, FontWeight::Bold}, .color = LightRed, .caption = "Shift", .flags = Hidden},
     ControlSpec{.ref = Image2, .kind = ControlKind::Picture, .geometry = {385, 215, 37, 40},
                 .picture = Picture::KeyMarker},
-    ControlSpec{.ref = Label13, .kind = ControlKind::Label, .geometry = {24, 115, 475, 28},
+    ControlSpec{.ref = Label13, .kind = ControlKind::Label, .geometry = {8, 112, 507, 35},
                 .font = {"Arial", 15, FontWeight::Bold}, .color = DarkRed, .background = LightYellow, .flags = Hidden},
     ControlSpec{.ref = GroupBox1, .kind = ControlKind::GroupBox, .geometry = {8, 0, 201, 105}, .font = groupFont,
                 .caption = " Задание "},
