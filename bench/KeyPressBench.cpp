@@ -24,10 +24,12 @@ static void KeyPress(benchmark::State& state)
 BENCHMARK(KeyPress);
 
 // The same in the weak-key practice of Russian letters, every key right (argument 0) or every key
-// that of the character on display in the Latin layout (1), which the practice warns of.
+// that of the character on display in the Latin layout (1), which the practice warns of. Its focus
+// keys are chosen, so START never reads the key log that grows with every exercise.
 static void KeyPressInPractice(benchmark::State& state)
 {
-    TestProgram t(20241214, QLocale(QLocale::Russian, QLocale::Russia), {.weakKeys = true});
+    TestProgram t(20241214, QLocale(QLocale::Russian, QLocale::Russia),
+                  {.weakKeys = true, .chosenKeys = {*KeyHalf::FromSpelling(u"rж")}});
     t.create();
     t.start(Form1Controls::RadioButton2);
     const bool otherLayout = state.range(0) == 1;
