@@ -31,6 +31,7 @@ constexpr std::array texts{
     AccessibleText{F2::Image2, "Рамка", "Клавиша для набора", AccessibleRole::Picture},
     AccessibleText{F2::Label11, "", "Нужна русская раскладка", AccessibleRole::Announcement},
     AccessibleText{F2::Label12, "", "Нужно держать Shift", AccessibleRole::Announcement},
+    AccessibleText{F2::Label13, "", "Не та раскладка клавиатуры", AccessibleRole::Announcement},
     AccessibleText{F2::Edit1, "", "Символ для набора"},
     AccessibleText{F2::Label8, "", "Осталось символов"},
     AccessibleText{F2::Label10, "", "Ошибок"},
