@@ -10,11 +10,11 @@ static void KeyPress(benchmark::State& state)
 {
     TestProgram t;
     t.create();
-    t.start(Form1Controls::RadioButton4);
+    t.start(Form1Controls::MixedButton);
     for (auto _ : state) {
-        if (t.text(Form2Controls::Label8) == QLatin1String("0")) {
+        if (t.text(Form2Controls::RemainingLabel) == QLatin1String("0")) {
             state.PauseTiming();
-            t.windows.click(Form1Controls::SpeedButton1);
+            t.windows.click(Form1Controls::StartButton);
             state.ResumeTiming();
         }
         t.typeShown();

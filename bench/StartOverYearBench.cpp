@@ -65,16 +65,16 @@ void Start(benchmark::State& state, TrainerOptions options, CourseLines courseLi
     if (courseLines == CourseLines::ADayOld)
         AppendCourseDay(t.keyLogPath(), t.now);
     t.create();
-    t.windows.click(Form1Controls::RadioButton2);
+    t.windows.click(Form1Controls::RussianButton);
     for (auto _ : state) {
-        t.windows.click(Form1Controls::SpeedButton1);
+        t.windows.click(Form1Controls::StartButton);
         state.PauseTiming();
         t.windows.close(FormId::Form2);
         ++t.seed;
         state.ResumeTiming();
     }
     // What START found: the course's title names its level.
-    state.SetLabel(t.text(Form2Controls::Form2).toStdString());
+    state.SetLabel(t.text(Form2Controls::ExerciseForm).toStdString());
 }
 
 }  // namespace

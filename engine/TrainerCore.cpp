@@ -115,7 +115,7 @@ void TrainerCore::GenerateExercise()
     const DrawnExercise drawn = source_->draw(context(*mode));
     state_.Exercise.setCharacters(drawn.characters);
     if (drawn.title)
-        ops_.setText(Form2Controls::Form2, *drawn.title);
+        ops_.setText(Form2Controls::ExerciseForm, *drawn.title);
     // An exercise without finger hints finds "Shift" where the layout puts it.
     if (marks_.fingerHints && !drawn.marks.fingerHints)
         ops_.setLeft(Form2Controls::ShiftLabel, KeyboardGeometry::LeftShiftLabelLeft);

@@ -270,9 +270,9 @@ TEST_P(WithoutFocusKeys, TheDrawIsTheTrainersOwnForTheSameSeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WithoutFocusKeys,
-                         testing::Values(ModeButton{ExerciseMode::Latin, Form1Controls::RadioButton1},
-                                         ModeButton{ExerciseMode::Russian, Form1Controls::RadioButton2},
-                                         ModeButton{ExerciseMode::Special, Form1Controls::RadioButton3},
-                                         ModeButton{ExerciseMode::Mixed, Form1Controls::RadioButton4}));
+                         testing::Values(ModeButton{ExerciseMode::Latin, Form1Controls::LatinButton},
+                                         ModeButton{ExerciseMode::Russian, Form1Controls::RussianButton},
+                                         ModeButton{ExerciseMode::Special, Form1Controls::SpecialButton},
+                                         ModeButton{ExerciseMode::Mixed, Form1Controls::MixedButton}));
 
 }  // namespace
