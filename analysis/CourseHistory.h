@@ -19,7 +19,7 @@ ExerciseMode LayoutMode(Layout layout);
 
 // What the key log tells of a layout's course: its latest course line, however old; how many course
 // lines of the layout stand at that line's level; and the mastery window of the last
-// PracticeRules::PeriodDays. Other layouts' lines and plain lines count for the window only.
+// RecentPractice::Days. Other layouts' lines and plain lines count for the window only.
 struct CourseHistory {
     struct CourseLine {
         int level = 0;

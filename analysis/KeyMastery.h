@@ -14,7 +14,7 @@
 
 // When a key counts as mastered: the course opens the next key by it, and the progress window
 // tells the learner by the same rule. The presses judged are a key's last counted ones in the key
-// log's last PracticeRules::PeriodDays, presses of every mode alike.
+// log's last RecentPractice::Days, presses of every mode alike.
 namespace MasteryRules {
 inline constexpr int WindowPresses = 20;
 inline constexpr int LeastPresses = 10;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WeakKeyDrawing.h"
 
-#include "PracticeRules.h"
+#include "Rules.h"
 
 #include <algorithm>
 #include <map>

@@ -8,7 +8,7 @@
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
 #include "KeyTexts.h"
-#include "PracticeRules.h"
+#include "Rules.h"
 #include "RussianFormat.h"
 #include "TableRows.h"
 #include "WeakKeyDrawing.h"
@@ -107,10 +107,10 @@ void KeysPage::buildCourses(QLayout* column)
 {
     for (const Layout layout : {Layout::Latin, Layout::Russian}) {
         const QString name = layout == Layout::Latin ? QStringLiteral("Latin") : QStringLiteral("Russian");
-        CourseLines& lines = courses_[std::size_t(layout)];
-        lines.level = Line(QStringLiteral("course") + name);
-        lines.notMastered = Line(QStringLiteral("notMastered") + name);
-        for (QLabel* line : {lines.level, lines.notMastered}) {
+        CourseLabels& labels = courses_[std::size_t(layout)];
+        labels.level = Line(QStringLiteral("course") + name);
+        labels.notMastered = Line(QStringLiteral("notMastered") + name);
+        for (QLabel* line : {labels.level, labels.notMastered}) {
             line->setToolTip(CourseTexts::Explained());
             line->hide();
             column->addWidget(line);
@@ -189,7 +189,7 @@ void KeysPage::updatePracticeButton()
                   .arg(WeakKeyDrawing::FocusPositions)
                   .arg(ExerciseLength)
                   .arg(PracticeRules::FocusKeys)
-                  .arg(PracticeRules::PeriodDays));
+                  .arg(RecentPractice::Days));
 }
 
 void KeysPage::start(const QStringList& arguments)
@@ -201,13 +201,13 @@ void KeysPage::start(const QStringList& arguments)
 void KeysPage::showCourses(const std::vector<Course>& courses)
 {
     for (const Layout layout : {Layout::Latin, Layout::Russian}) {
-        const CourseLines& lines = courses_[std::size_t(layout)];
+        const CourseLabels& labels = courses_[std::size_t(layout)];
         const auto course = std::ranges::find(courses, layout, &Course::layout);
         const bool begun = course != courses.end();
-        lines.level->setText(begun ? CourseTexts::Level(*course) : QString());
-        lines.notMastered->setText(begun ? CourseTexts::NotMastered(*course) : QString());
-        lines.level->setVisible(begun);
-        lines.notMastered->setVisible(!lines.notMastered->text().isEmpty());
+        labels.level->setText(begun ? CourseTexts::Level(*course) : QString());
+        labels.notMastered->setText(begun ? CourseTexts::NotMastered(*course) : QString());
+        labels.level->setVisible(begun);
+        labels.notMastered->setVisible(!labels.notMastered->text().isEmpty());
     }
 }
 

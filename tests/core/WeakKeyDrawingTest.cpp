@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharSets.h"
 #include "FormControls.h"
+#include "Rules.h"
 #include "TestProgram.h"
-#include "PracticeRules.h"
 #include "WeakKeyDrawing.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "KeyMap.h"
 #include "Layout.h"
 #include "PictureMeasures.h"
-#include "Pictures.h"
+#include "PicturePainters.h"
 #include "RealProgram.h"
 
 #include <QApplication>
