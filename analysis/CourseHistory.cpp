@@ -43,11 +43,6 @@ private:
 
 }  // namespace
 
-ExerciseMode LayoutMode(Layout layout)
-{
-    return layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian;
-}
-
 bool CourseHistory::IsCourseLine(const KeyLogRecord& line, Layout layout)
 {
     return line.kind == ExerciseKind::Course && line.mode == LayoutMode(layout) && line.course;

@@ -4,6 +4,7 @@
 #include "GradeLimits.h"
 #include "KeyHalf.h"
 #include "KeyLogRecord.h"
+#include "Rules.h"
 #include "WrongPress.h"
 
 #include <array>
@@ -14,20 +15,18 @@
 
 // How a key is typed over the counted presses of a stretch of the key log.
 struct KeyFigure {
-    static constexpr int GradedFrom = 5;
-
     KeyHalf half;
     int presses = 0;
     int wrong = 0;
     // Twice the median time in milliseconds: of an even count, the sum of the two middle times.
     qint64 twiceMedian = 0;
-    // The trainer's grade for the weakness; none below GradedFrom presses.
+    // The trainer's grade for the weakness; none below KeyFigureRules::GradedFrom presses.
     std::optional<int> grade;
     // The character most often typed in its place, and what that slip was; none without errors.
     std::optional<QChar> commonWrong;
     WrongPress commonWrongKind = WrongPress::Other;
 
-    bool graded() const { return presses >= GradedFrom; }
+    bool graded() const { return presses >= KeyFigureRules::GradedFrom; }
     // Seconds per character, slowed by the errors: median × (presses + 2 × wrong) / presses.
     double weakness() const;
     // Rounded half up, as shown.
@@ -50,9 +49,7 @@ class KeyFiguresBuilder {
 public:
     // The presses that count for the keys: those of the characters that belong to a key, less the
     // first press of each exercise (it waits for the learner to find the window) and presses slower
-    // than 5 s (a pause, not typing).
-    static constexpr quint32 SlowestCounted = 5000;
-
+    // than KeyFigureRules::SlowestCounted.
     // The exercise's counted presses.
     void add(const KeyLogRecord& exercise);
     // One counted press.
@@ -77,7 +74,7 @@ void ForEachCountedPress(const KeyLogRecord& exercise, Visit&& visit)
     for (std::size_t i = exercise.keys.size() - 1; i >= 1; --i) {
         const KeyPress& press = exercise.keys[i];
         const std::optional<KeyHalf> half = KeyHalf::Of(QChar(press.shown));
-        if (half && press.milliseconds <= KeyFiguresBuilder::SlowestCounted)
+        if (half && press.milliseconds <= KeyFigureRules::SlowestCounted)
             visit(*half, press);
     }
 }

@@ -2,6 +2,7 @@
 #include "TrainerCore.h"
 
 #include "CharSets.h"
+#include "ExerciseAccepted.h"
 #include "FingerHint.h"
 #include "FormControls.h"
 #include "Grading.h"
@@ -39,7 +40,7 @@ QString ModeMessage(ExerciseMode mode, const QString& average, int errors, int g
         return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
                + QStringLiteral("Допущенно ошибок: ") + QString::number(errors);
     }
-    if (errors > 1)
+    if (!ExerciseAccepted(errors))
         return QStringLiteral("Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё...");
     return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" сек.\r")
            + QStringLiteral("Ваша оценка: ") + QString::number(grade);
@@ -146,7 +147,7 @@ void TrainerCore::showFingers()
 
 QString TrainerCore::averageText() const
 {
-    return numbers_.TrimToTenths(numbers_.average(state_.AverageTime), 1);
+    return numbers_.averageShown(state_.AverageTime);
 }
 
 bool TrainerCore::press(QChar typed)

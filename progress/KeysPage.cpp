@@ -179,14 +179,14 @@ void KeysPage::updatePracticeButton()
     practice_->setText(chosen ? QStringLiteral("Тренировать выбранные клавиши") : QStringLiteral("Тренировать слабые клавиши"));
     if (chosen)
         offer(practice_, QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
-                             .arg(WeakKeyDrawing::FocusPositions)
+                             .arg(PracticeRules::FocusPositions)
                              .arg(ExerciseLength)
                              .arg(QuotedNames(map_->chosen())));
     else
         offer(practice_,
               QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
                              "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
-                  .arg(WeakKeyDrawing::FocusPositions)
+                  .arg(PracticeRules::FocusPositions)
                   .arg(ExerciseLength)
                   .arg(PracticeRules::FocusKeys)
                   .arg(RecentPractice::Days));

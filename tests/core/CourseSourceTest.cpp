@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseLayout.h"
 #include "CourseOrder.h"
 #include "CourseSamples.h"
 #include "FingerHint.h"
@@ -36,7 +37,7 @@ std::string utf8(const QString& text)
 KeyLogRecord CourseLine(int level, std::optional<QString> opened = std::nullopt, Layout layout = Layout::Russian)
 {
     KeyLogRecord record =
-        TypingExercise(u'5', {}, 0, layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian);
+        TypingExercise(u'5', {}, 0, LayoutMode(layout));
     record.kind = ExerciseKind::Course;
     record.course = level;
     record.opened = std::move(opened);

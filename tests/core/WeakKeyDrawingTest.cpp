@@ -223,10 +223,10 @@ TEST(Drawing, FivePositionsDrawFromTheFocusKeysTheOthersFromTheWholeSet)
         const auto exercise = DrawAround(focus, ModeSets(ExerciseMode::Russian), random);
         const auto counts = Counts(exercise);
         const int ofFocus = int(std::ranges::count_if(exercise, [&](QChar c) { return OfKeys(c, focus); }));
-        ASSERT_GE(ofFocus, FocusPositions);
+        ASSERT_GE(ofFocus, PracticeRules::FocusPositions);
         focusCharacters += ofFocus;
         for (const auto& [c, count] : counts) {
-            ASSERT_LE(count, MostRepeats) << QString(c).toStdString();
+            ASSERT_LE(count, PracticeRules::MostRepeats) << QString(c).toStdString();
             ASSERT_NE(CharSets::Rus.find(c.unicode()), std::u16string_view::npos);
         }
         seen.insert(exercise.begin(), exercise.end());
@@ -244,8 +244,8 @@ TEST(Drawing, AKeyOfOneCharacterFillsThreePositionsAndNoMore)
         ExerciseRandom random(seed);
         const auto exercise = DrawAround(focus, ModeSets(ExerciseMode::Russian), random);
         const auto counts = Counts(exercise);
-        EXPECT_EQ(counts.at(QChar(u'ъ')), MostRepeats) << "seed " << seed;
-        EXPECT_LE(std::ranges::max(counts | std::views::values), MostRepeats) << "seed " << seed;
+        EXPECT_EQ(counts.at(QChar(u'ъ')), PracticeRules::MostRepeats) << "seed " << seed;
+        EXPECT_LE(std::ranges::max(counts | std::views::values), PracticeRules::MostRepeats) << "seed " << seed;
     }
 }
 

@@ -92,7 +92,7 @@ TEST(WeakKeyPractice, TheTitlesTheKeyLogAndTheDrawFollowTheSlowestKeys)
     EXPECT_EQ(t.text(Form1Controls::StartForm), QStringLiteral("Обучающая программа — слабые клавиши"));
     t.start(RussianButton);
     EXPECT_EQ(t.text(ExerciseForm), SlowestTitle);
-    EXPECT_GE(t.charactersOf(Slowest), WeakKeyDrawing::FocusPositions);
+    EXPECT_GE(t.charactersOf(Slowest), PracticeRules::FocusPositions);
 
     const KeyLogRecord line = t.typeThrough();
     EXPECT_EQ(line.mode, ExerciseMode::Russian);
@@ -250,10 +250,10 @@ TEST(WeakKeyPractice, ChosenKeysAreTheFocusLessThoseOutsideTheMode)
     for (int exercise = 0; exercise < 20; ++exercise) {
         t.start(RussianButton);
         ASSERT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ъ», «ж»"));
-        ASSERT_GE(t.charactersOf(std::vector{Rus(u'ъ'), Rus(u'ж')}), WeakKeyDrawing::FocusPositions);
+        ASSERT_GE(t.charactersOf(std::vector{Rus(u'ъ'), Rus(u'ж')}), PracticeRules::FocusPositions);
         std::map<QChar, int> counts;
         for (const QChar c : t.program.state.Exercise.characters())
-            ASSERT_LE(++counts[c], WeakKeyDrawing::MostRepeats);
+            ASSERT_LE(++counts[c], PracticeRules::MostRepeats);
         ASSERT_EQ(t.typeThrough().focus, QList<KeyHalf>({Rus(u'ъ'), Rus(u'ж')}));
         t.seed += 1;
     }
