@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-// The numbers the learner's rules go by, each named once: the key figures, when a key is mastered,
-// the course, where the course places a learner, and the weak-key practice. The trainer, the
-// progress window and their texts quote them from here. An exercise's own numbers, its length and
+// The numbers the learner's rules go by, each named once: the key and letter-pair figures, when a
+// key is mastered, the course, where the course places a learner, and the weak-key practice. The
+// trainer, the progress window and their texts quote them from here. An exercise's own numbers, its length and
 // the errors it may hold and count, are the logs' and stand in records/ (ExerciseLength.h,
 // ExerciseAccepted.h); the grade limits are the learner's, in help.txt.
 
@@ -28,6 +28,14 @@ inline constexpr quint32 SlowestCounted = 5000;
 // A key is graded from this many counted presses on.
 inline constexpr int GradedFrom = 5;
 }  // namespace KeyFigureRules
+
+// Which letter pairs the key page tells.
+namespace LetterPairRules {
+// Presses a pair needs to be told.
+inline constexpr int CountedFrom = 5;
+// Pairs told at most, the slowest.
+inline constexpr std::size_t Told = 5;
+}  // namespace LetterPairRules
 
 // When a key counts as mastered: the course opens the next key by it, and the progress window
 // tells the learner by the same rule. The presses judged are a key's last counted ones in the key

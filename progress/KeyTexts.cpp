@@ -53,6 +53,14 @@ QString KeyTexts::WeakKeys(const KeyFigures& figures)
     return QStringLiteral("Слабые клавиши: ") + weakest.join(QStringLiteral(", "));
 }
 
+QString KeyTexts::SlowPairs(const std::vector<LetterPairFigure>& pairs)
+{
+    QStringList told;
+    for (const LetterPairFigure& pair : pairs)
+        told.append(QStringLiteral("«%1» %2 мс").arg(pair.letters).arg(pair.medianMilliseconds()));
+    return QStringLiteral("Медленные сочетания: ") + told.join(QStringLiteral(", "));
+}
+
 QString KeyTexts::Errors(const KeyFigures& figures)
 {
     const auto& n = figures.wrongByKind;

@@ -3,6 +3,7 @@
 
 #include "AppendProbe.h"
 #include "KeyFigures.h"
+#include "LetterPairs.h"
 
 #include <QString>
 
@@ -21,6 +22,8 @@ QString Describe(KeyHalf half, const KeyFigure* figure, const KeyMastery* course
 QString GradeColumn();
 // "Слабые клавиши: «ж» (рус.), «э» (рус.), «ъ» (рус.)": the three weakest graded keys.
 QString WeakKeys(const KeyFigures& figures);
+// "Медленные сочетания: «ст» 420 мс, «ре» 390 мс": the slowest letter pairs, at least one.
+QString SlowPairs(const std::vector<LetterPairFigure>& pairs);
 // "Ошибки: не та раскладка N, Shift M, соседняя клавиша K, другие L".
 QString Errors(const KeyFigures& figures);
 QString UnreadLines(int count);

@@ -47,6 +47,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     weakKeys_ = Line(QStringLiteral("weakKeys"));
+    slowPairs_ = Line(QStringLiteral("slowPairs"));
     errors_ = Line(QStringLiteral("keyErrors"));
     unread_ = Line(QStringLiteral("unreadKeyLines"));
     unwritable_ = Line(QStringLiteral("keyLogUnwritable"));
@@ -56,6 +57,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     bold.setBold(true);
     weakKeys_->setFont(bold);
     layout->addWidget(weakKeys_);
+    layout->addWidget(slowPairs_);
     layout->addWidget(errors_);
     layout->addWidget(unread_);
     layout->addWidget(unwritable_);
@@ -215,6 +217,9 @@ void KeysPage::showFigures(const PeriodData& data)
 {
     const KeyFigures& figures = data.keyFigures();
     weakKeys_->setText(KeyTexts::WeakKeys(figures));
+    // No pair has enough presses yet: nothing to tell, as in the mode of special characters always.
+    slowPairs_->setVisible(!data.slowPairs().empty());
+    slowPairs_->setText(data.slowPairs().empty() ? QString() : KeyTexts::SlowPairs(data.slowPairs()));
     errors_->setText(KeyTexts::Errors(figures));
     unread_->setText(KeyTexts::UnreadLines(data.unreadKeyLines()));
     unread_->setVisible(data.unreadKeyLines() > 0);

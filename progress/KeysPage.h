@@ -18,7 +18,7 @@ class QStackedWidget;
 class QTableView;
 
 // The "Клавиши" page: which keys hold the learner back over the period, on a key map and in a
-// table, with the weakest keys and the kinds of errors named; each layout's course as the trainer
+// table, with the weakest keys, the slowest letter pairs and the kinds of errors named; each layout's course as the trainer
 // will go on with it; and the buttons that start the weak-key practice and the course.
 class KeysPage : public QWidget {
     Q_OBJECT
@@ -48,6 +48,7 @@ private:
 
     TrainerStarter starter_;
     QLabel* weakKeys_;
+    QLabel* slowPairs_;
     QLabel* errors_;
     QLabel* unread_;
     QLabel* unwritable_;
