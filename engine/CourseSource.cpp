@@ -88,6 +88,7 @@ DrawnExercise CourseSource::draw(const SourceContext& context)
                  {.faded = {closed.begin(), closed.end()}, .focus = focus}};
     }
     ShowFingers(drawn.marks);
+    drawn.layoutWarnings = true;
     return drawn;
 }
 

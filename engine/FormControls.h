@@ -45,6 +45,7 @@ inline constexpr ControlRef Image1{FormId::Form2, "Image1"};
 inline constexpr ControlRef Label11{FormId::Form2, "Label11"};
 inline constexpr ControlRef Label12{FormId::Form2, "Label12"};
 inline constexpr ControlRef Image2{FormId::Form2, "Image2"};
+inline constexpr ControlRef Label13{FormId::Form2, "Label13"};
 inline constexpr ControlRef GroupBox1{FormId::Form2, "GroupBox1"};
 inline constexpr ControlRef Label7{FormId::Form2, "Label7"};
 inline constexpr ControlRef Bevel1{FormId::Form2, "Bevel1"};
@@ -69,6 +70,8 @@ inline constexpr ControlRef KeyboardPicture = Image1;
 inline constexpr ControlRef RusLabel = Label11;
 inline constexpr ControlRef ShiftLabel = Label12;
 inline constexpr ControlRef KeyMarker = Image2;
+// Over the keyboard: the other layout is on.
+inline constexpr ControlRef LayoutWarningLabel = Label13;
 // "Задание": the character on display in its frame, what remains and the errors.
 inline constexpr ControlRef TaskGroup = GroupBox1;
 inline constexpr ControlRef CharacterFrame = Bevel1;

@@ -122,6 +122,8 @@ void TrainerCore::GenerateExercise()
         ops_.setLeft(Form2Controls::ShiftLabel, KeyboardGeometry::LeftShiftLabelLeft);
     marks_ = drawn.marks;
     ops_.setKeyboardMarks(Form2Controls::KeyboardPicture, marks_);
+    layoutWarnings_ = drawn.layoutWarnings;
+    layoutWarning_.reset(ops_);
 }
 
 void TrainerCore::ShowNextChar()
@@ -152,6 +154,8 @@ QString TrainerCore::averageText() const
 
 bool TrainerCore::press(QChar typed)
 {
+    if (layoutWarnings_)
+        layoutWarning_.pressed(ops_, state_.Exercise.onDisplay(), typed);
     return state_.Exercise.press(typed, seams_.steadyMilliseconds());
 }
 

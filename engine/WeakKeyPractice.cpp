@@ -48,7 +48,10 @@ DrawnExercise WeakKeyPractice::draw(const SourceContext& context)
     focus_ = WeakKeyDrawing::KeysInSets(chosen_, sets);
     if (focus_.empty())
         focus_ = FocusFromKeyLog(context, sets);
-    return {WeakKeyDrawing::DrawAround(focus_, sets, context.random), ExerciseWindowTitle(focus_), {.focus = focus_}};
+    return {.characters = WeakKeyDrawing::DrawAround(focus_, sets, context.random),
+            .title = ExerciseWindowTitle(focus_),
+            .marks = {.focus = focus_},
+            .layoutWarnings = true};
 }
 
 void WeakKeyPractice::describe(KeyLogRecord& line, const SourceContext& /*context*/) const

@@ -31,6 +31,7 @@ constexpr std::array texts{
     AccessibleText{F2::KeyMarker, "Рамка", "Клавиша для набора", AccessibleRole::Picture},
     AccessibleText{F2::RusLabel, "", "Нужна русская раскладка", AccessibleRole::Announcement},
     AccessibleText{F2::ShiftLabel, "", "Нужно держать Shift", AccessibleRole::Announcement},
+    AccessibleText{F2::LayoutWarningLabel, "", "Не та раскладка клавиатуры", AccessibleRole::Announcement},
     AccessibleText{F2::CharacterDisplay, "", "Символ для набора"},
     AccessibleText{F2::RemainingLabel, "", "Осталось символов"},
     AccessibleText{F2::ErrorsLabel, "", "Ошибок"},
