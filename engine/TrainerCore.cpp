@@ -134,6 +134,8 @@ void TrainerCore::ShowNextChar()
         throw std::out_of_range("Range check error");
     ops_.setText(CharacterDisplay, QString(state_.Exercise.onDisplay()));
     state_.Exercise.shown(seams_.steadyMilliseconds());
+    if (layoutWarnings_)
+        layoutWarning_.follow(ops_, state_.Exercise.onDisplay());
     if (marks_.fingerHints)
         showFingers();
     else

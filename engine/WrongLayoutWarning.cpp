@@ -3,6 +3,8 @@
 
 #include "FormControls.h"
 #include "KeyHalf.h"
+#include "KeyMap.h"
+#include "KeyboardGeometry.h"
 #include "WrongPress.h"
 
 namespace {
@@ -42,4 +44,17 @@ void WrongLayoutWarning::reset(WindowOps& ops)
     if (showing_)
         ops.setVisible(Form2Controls::LayoutWarningLabel, false);
     showing_ = false;
+}
+
+void WrongLayoutWarning::follow(WindowOps& ops, QChar onDisplay)
+{
+    if (!showing_)
+        return;
+    const KeyMap::Entry* entry = KeyMap::entry(onDisplay);
+    const bool overBottomRow = entry && entry->hint.top == KeyboardGeometry::DigitRowTop;
+    if (overBottomRow == overBottomRow_)
+        return;
+    overBottomRow_ = overBottomRow;
+    using namespace KeyboardGeometry;
+    ops.setTop(Form2Controls::LayoutWarningLabel, overBottomRow ? PictureTop + 4 * RowPitch : PictureTop);
 }

@@ -17,8 +17,12 @@ public:
     void pressed(WindowOps& ops, QChar shown, QChar typed);
     // No warning and nothing counted: at a right press, and as a new exercise starts.
     void reset(WindowOps& ops);
+    // The character now on display: the warning covers the digit row, or the bottom row while a
+    // digit-row key is to be typed, so that it never hides the key marked.
+    void follow(WindowOps& ops, QChar onDisplay);
 
 private:
     int inARow_ = 0;
     bool showing_ = false;
+    bool overBottomRow_ = false;
 };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "KeyHalf.h"
+#include "KeyMap.h"
+#include "KeyboardGeometry.h"
+#include "WrongLayoutWarning.h"
 #include "TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +146,29 @@ TEST_P(WarningText, NamesBothLayoutsForTheExerciseOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WarningText, testing::ValuesIn(Sources));
+
+// Wherever the key to type lies, the warning leaves its face uncovered: it lies over the digit row,
+// or over the bottom row while a digit-row key is to be typed, as the special characters' often are.
+TEST(WarningPlace, NeverCoversTheKeyToType)
+{
+    using namespace KeyboardGeometry;
+    Started t({.weakKeys = true}, Form1Controls::RussianButton);
+    WrongLayoutWarning warning;
+    for (int i = 0; i < WrongLayoutWarning::PressesInARow; ++i)
+        warning.pressed(t.windows, u'ф', u'a');
+    ASSERT_TRUE(t.warns());
+    for (const KeyMap::Entry& entry : KeyMap::entries()) {
+        warning.follow(t.windows, QChar(entry.character));
+        const int top = t.windows.control(LayoutWarningLabel).top;
+        const int faceTop = entry.hint.top + FaceInMarkerY;
+        EXPECT_TRUE(top + RowPitch <= faceTop || top >= faceTop + FaceHeight)
+            << "the warning at " << top << " covers the key of " << QString(QChar(entry.character)).toStdString();
+    }
+    warning.follow(t.windows, u'1');
+    EXPECT_EQ(t.windows.control(LayoutWarningLabel).top, PictureTop + 4 * RowPitch);
+    warning.follow(t.windows, u'ф');
+    EXPECT_EQ(t.windows.control(LayoutWarningLabel).top, PictureTop);
+}
 
 class PlainTrainer : public testing::TestWithParam<ControlRef> {};
 
