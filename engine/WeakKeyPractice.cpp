@@ -2,8 +2,8 @@
 #include "WeakKeyPractice.h"
 
 #include "KeyFigures.h"
-#include "PracticeRules.h"
 #include "RecentKeyLog.h"
+#include "Rules.h"
 #include "WeakKeyDrawing.h"
 #include "WindowCaptions.h"
 
@@ -18,7 +18,7 @@ const QString PracticeSuffix = QStringLiteral(" — слабые клавиши"
 std::vector<KeyHalf> FocusFromKeyLog(const SourceContext& context, std::span<const std::u16string_view> sets)
 {
     KeyFiguresBuilder builder;
-    const qint64 since = context.now.toMSecsSinceEpoch() - PracticeRules::PeriodMilliseconds;
+    const qint64 since = context.now.toMSecsSinceEpoch() - RecentPractice::Milliseconds;
     const int exercises = RecentKeyLog::ReadBackTo(context.keyLogPath, since,
                                                    [&builder](const KeyLogRecord& record) { builder.add(record); });
     if (exercises == 0)

@@ -4,8 +4,8 @@
 #include "CachedTextLabel.h"
 #include "ClipPlayer.h"
 #include "FlatButton.h"
+#include "PicturePainters.h"
 #include "ToQFont.h"
-#include "Pictures.h"
 
 #include <QApplication>
 #include <QFrame>

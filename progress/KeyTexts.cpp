@@ -49,7 +49,7 @@ QString KeyTexts::WeakKeys(const KeyFigures& figures)
         weakest.append(key.half.label());
     }
     if (weakest.isEmpty())
-        return QStringLiteral("Слабые клавиши: — (нужно не меньше %1 нажатий на клавишу)").arg(KeyFigure::GradedFrom);
+        return QStringLiteral("Слабые клавиши: — (нужно не меньше %1 нажатий на клавишу)").arg(KeyFigureRules::GradedFrom);
     return QStringLiteral("Слабые клавиши: ") + weakest.join(QStringLiteral(", "));
 }
 

@@ -42,18 +42,18 @@ struct Started : TestProgram {
     {
         const QChar typed = otherLayoutKey();
         ASSERT_FALSE(typed.isNull()) << "no other layout for " << shown().toStdString();
-        windows.type(Form2Controls::Form2, typed);
+        windows.type(Form2Controls::ExerciseForm, typed);
     }
 
     // The key of the character on display with the other Shift.
     void typeOtherShift()
     {
         const QChar character = shown().front();
-        windows.type(Form2Controls::Form2, character.isUpper() ? character.toLower() : character.toUpper());
+        windows.type(Form2Controls::ExerciseForm, character.isUpper() ? character.toLower() : character.toUpper());
     }
 
     // Escape: wrong in every way but the layout.
-    void typeOther() { windows.type(Form2Controls::Form2, QChar(u'\x1b')); }
+    void typeOther() { windows.type(Form2Controls::ExerciseForm, QChar(u'\x1b')); }
 
     // 'L' the other layout, 'S' the other Shift, 'O' another key, 'R' the right key.
     void press(char kind)

@@ -167,9 +167,9 @@ TEST_P(GroupBoxes, FrameRunsThroughTheCaptionAndHoldsTheChildren)
 
 INSTANTIATE_TEST_SUITE_P(
     BothWindows, GroupBoxes,
-    testing::Values(GroupBoxCase{Form1Controls::GroupBox1, 1}, GroupBoxCase{Form1Controls::GroupBox1, 2},
-                    GroupBoxCase{Form2Controls::GroupBox1, 1}, GroupBoxCase{Form2Controls::GroupBox1, 2},
-                    GroupBoxCase{Form2Controls::GroupBox2, 1}, GroupBoxCase{Form2Controls::GroupBox2, 2}));
+    testing::Values(GroupBoxCase{Form1Controls::ModeGroup, 1}, GroupBoxCase{Form1Controls::ModeGroup, 2},
+                    GroupBoxCase{Form2Controls::TaskGroup, 1}, GroupBoxCase{Form2Controls::TaskGroup, 2},
+                    GroupBoxCase{Form2Controls::ResultsGroup, 1}, GroupBoxCase{Form2Controls::ResultsGroup, 2}));
 
 // --- labels
 
@@ -241,7 +241,7 @@ TEST_P(StartButton, LooksAsAFlatToolButtonWithItsCaption)
 {
     Shown t;
     const int ratio = GetParam();
-    auto* start = static_cast<QToolButton*>(t.w(Form1Controls::SpeedButton1));
+    auto* start = static_cast<QToolButton*>(t.w(Form1Controls::StartButton));
     QToolButton twin(start->parentWidget());
     twin.setAutoRaise(true);
     twin.setGeometry(start->geometry());
@@ -260,7 +260,7 @@ TEST_P(StartButton, LooksAsAFlatToolButtonWithItsCaption)
             button->setDown(state.down);
         }
         for (const QString& caption : {QStringLiteral("СТАРТ"), QString(), QStringLiteral("СТАРТ")}) {
-            t.windows.setText(Form1Controls::SpeedButton1, caption);
+            t.windows.setText(Form1Controls::StartButton, caption);
             twin.setText(caption);
             start->show();
             twin.hide();
@@ -385,8 +385,8 @@ TEST(ModeButtons, AClickNearTheRightEndOfTheLaidOutRectangleChecksIt)
     Shown t;
     QWindow* window = t.windows.window(FormId::Form1)->windowHandle();
     ASSERT_NE(window, nullptr);
-    for (const ControlRef button : {Form1Controls::RadioButton1, Form1Controls::RadioButton2,
-                                    Form1Controls::RadioButton3, Form1Controls::RadioButton4}) {
+    for (const ControlRef button : {Form1Controls::LatinButton, Form1Controls::RussianButton,
+                                    Form1Controls::SpecialButton, Form1Controls::MixedButton}) {
         const QRect rect = t.laidOut(*Form1Layout().find(button.name));
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(rect.right() - 7, rect.center().y()));
         EXPECT_TRUE(static_cast<QRadioButton*>(t.w(button))->isChecked()) << button.name;
