@@ -78,6 +78,12 @@ QString CourseTexts::VerdictTold(const KeyMastery& key)
     return QStringLiteral("в курсе не освоена: ") + ShortfallText(key) + window;
 }
 
+QString CourseTexts::Describe(KeyHalf half, const KeyFigure* figure, const KeyMastery* course)
+{
+    const QString text = KeyTexts::Describe(half, figure);
+    return course ? text + QStringLiteral(" за период; ") + VerdictTold(*course) : text;
+}
+
 QString CourseTexts::GradeBesideCourse()
 {
     return KeyTexts::GradeColumn() + QStringLiteral(". Освоена ли клавиша в курсе, показывает столбец «Курс»: ") + Judged();
