@@ -5,6 +5,7 @@
 #include "KeyHalf.h"
 #include "KeyLogRecord.h"
 #include "Median.h"
+#include "Rules.h"
 #include "WrongPress.h"
 
 #include <array>
@@ -15,20 +16,18 @@
 
 // How a key is typed over the counted presses of a stretch of the key log.
 struct KeyFigure {
-    static constexpr int GradedFrom = 5;
-
     KeyHalf half;
     int presses = 0;
     int wrong = 0;
     // Twice the median time in milliseconds: of an even count, the sum of the two middle times.
     qint64 twiceMedian = 0;
-    // The trainer's grade for the weakness; none below GradedFrom presses.
+    // The trainer's grade for the weakness; none below KeyFigureRules::GradedFrom presses.
     std::optional<int> grade;
     // The character most often typed in its place, and what that slip was; none without errors.
     std::optional<QChar> commonWrong;
     WrongPress commonWrongKind = WrongPress::Other;
 
-    bool graded() const { return presses >= GradedFrom; }
+    bool graded() const { return presses >= KeyFigureRules::GradedFrom; }
     // Seconds per character, slowed by the errors: median × (presses + 2 × wrong) / presses.
     double weakness() const;
     // Rounded half up, as shown.
@@ -49,12 +48,9 @@ struct KeyFigures {
 // Adds up exercises, then grades the keys under the trainer's grade limits.
 class KeyFiguresBuilder {
 public:
-    // The presses that count for the keys: those of the characters that belong to a key, less the
-    // first press of each exercise (it waits for the learner to find the window) and presses slower
-    // than 5 s (a pause, not typing).
-    static constexpr quint32 SlowestCounted = 5000;
-
-    // The exercise's counted presses.
+    // The exercise's counted presses: those of the characters that belong to a key, less the first
+    // press of each exercise (it waits for the learner to find the window) and presses slower than
+    // KeyFigureRules::SlowestCounted.
     void add(const KeyLogRecord& exercise);
     // One counted press.
     void count(KeyHalf half, const KeyPress& press);
@@ -75,7 +71,7 @@ private:
 // press nor a pause.
 inline bool IsTimedPress(std::size_t index, const KeyPress& press)
 {
-    return index >= 1 && press.milliseconds <= KeyFiguresBuilder::SlowestCounted;
+    return index >= 1 && press.milliseconds <= KeyFigureRules::SlowestCounted;
 }
 
 // Calls visit(half, press) with each press of the exercise that counts for the keys, the last first.

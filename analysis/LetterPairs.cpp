@@ -42,7 +42,7 @@ std::vector<LetterPairFigure> LetterPairsBuilder::finish()
 {
     std::vector<LetterPairFigure> pairs;
     for (auto& [letters, times] : times_) {
-        if (int(times.size()) < CountedFrom)
+        if (int(times.size()) < LetterPairRules::CountedFrom)
             continue;
         const QChar named[] = {QChar(char16_t(letters >> 16)), QChar(char16_t(letters))};
         pairs.push_back({QString(named, 2), int(times.size()), TwiceMedian(times)});
@@ -50,7 +50,7 @@ std::vector<LetterPairFigure> LetterPairsBuilder::finish()
     const auto slowest = [](const LetterPairFigure& a, const LetterPairFigure& b) {
         return a.twiceMedian != b.twiceMedian ? a.twiceMedian > b.twiceMedian : a.letters < b.letters;
     };
-    const std::size_t told = std::min(Told, pairs.size());
+    const std::size_t told = std::min(LetterPairRules::Told, pairs.size());
     std::ranges::partial_sort(pairs, pairs.begin() + std::ptrdiff_t(told), slowest);
     pairs.resize(told);
     return pairs;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "KeyLogRecord.h"
+#include "Rules.h"
 
 #include <QString>
 
@@ -24,14 +25,10 @@ struct LetterPairFigure {
 // Adds up exercises, then names the slowest pairs.
 class LetterPairsBuilder {
 public:
-    // Presses a pair needs to be told.
-    static constexpr int CountedFrom = 5;
-    // Pairs told at most.
-    static constexpr std::size_t Told = 5;
-
     void add(const KeyLogRecord& exercise);
-    // The slowest pairs by median among those with CountedFrom presses, at most Told, the slowest
-    // first; of equal medians the first by name, Latin before Russian.
+    // The slowest pairs by median among those with LetterPairRules::CountedFrom presses, at most
+    // LetterPairRules::Told, the slowest first; of equal medians the first by name, Latin before
+    // Russian.
     std::vector<LetterPairFigure> finish();
 
 private:

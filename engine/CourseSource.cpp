@@ -2,6 +2,7 @@
 #include "CourseSource.h"
 
 #include "CourseDrawing.h"
+#include "CourseLayout.h"
 #include "CourseModeHint.h"
 #include "CourseOrder.h"
 #include "FingerHint.h"
@@ -12,20 +13,6 @@
 namespace {
 
 const QString CourseSuffix = QStringLiteral(" — курс");
-
-std::optional<Layout> LayoutOf(ExerciseMode mode)
-{
-    switch (mode) {
-    case ExerciseMode::Latin:
-        return Layout::Latin;
-    case ExerciseMode::Russian:
-        return Layout::Russian;
-    case ExerciseMode::Special:
-    case ExerciseMode::Mixed:
-        break;
-    }
-    return std::nullopt;
-}
 
 QString ExerciseWindowTitle(const QString& tail)
 {
@@ -77,7 +64,7 @@ std::optional<ExerciseMode> CourseSource::startMode() const
 
 std::optional<Course> CourseSource::courseOf(const SourceContext& context) const
 {
-    const std::optional<Layout> layout = LayoutOf(context.mode);
+    const std::optional<Layout> layout = CourseLayout(context.mode);
     if (!layout)
         return std::nullopt;
     const bool fromStartKey = startKey_ && startKey_->layout == *layout;
@@ -101,6 +88,7 @@ DrawnExercise CourseSource::draw(const SourceContext& context)
                  {.faded = {closed.begin(), closed.end()}, .focus = focus}};
     }
     ShowFingers(drawn.marks);
+    drawn.layoutWarnings = true;
     return drawn;
 }
 

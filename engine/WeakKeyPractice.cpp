@@ -2,8 +2,8 @@
 #include "WeakKeyPractice.h"
 
 #include "KeyFigures.h"
-#include "PracticeRules.h"
 #include "RecentKeyLog.h"
+#include "Rules.h"
 #include "WeakKeyDrawing.h"
 #include "WindowCaptions.h"
 
@@ -18,7 +18,7 @@ const QString PracticeSuffix = QStringLiteral(" — слабые клавиши"
 std::vector<KeyHalf> FocusFromKeyLog(const SourceContext& context, std::span<const std::u16string_view> sets)
 {
     KeyFiguresBuilder builder;
-    const qint64 since = context.now.toMSecsSinceEpoch() - PracticeRules::PeriodMilliseconds;
+    const qint64 since = context.now.toMSecsSinceEpoch() - RecentPractice::Milliseconds;
     const int exercises = RecentKeyLog::ReadBackTo(context.keyLogPath, since,
                                                    [&builder](const KeyLogRecord& record) { builder.add(record); });
     if (exercises == 0)
@@ -48,7 +48,10 @@ DrawnExercise WeakKeyPractice::draw(const SourceContext& context)
     focus_ = WeakKeyDrawing::KeysInSets(chosen_, sets);
     if (focus_.empty())
         focus_ = FocusFromKeyLog(context, sets);
-    return {WeakKeyDrawing::DrawAround(focus_, sets, context.random), ExerciseWindowTitle(focus_), {.focus = focus_}};
+    return {.characters = WeakKeyDrawing::DrawAround(focus_, sets, context.random),
+            .title = ExerciseWindowTitle(focus_),
+            .marks = {.focus = focus_},
+            .layoutWarnings = true};
 }
 
 void WeakKeyPractice::describe(KeyLogRecord& line, const SourceContext& /*context*/) const

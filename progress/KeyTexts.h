@@ -15,9 +15,8 @@ namespace KeyTexts {
 // "1 нажатие", "3 нажатия", "12 нажатий": the plural by the last two digits.
 QString Presses(int count);
 // "«ж» (рус.): 23 нажатия, медиана 640 мс, ошибок 9 %, оценка 7", or "…: мало данных" without a
-// grade; a key without presses has no figure. A key open in a course adds the course's verdict, and
-// says the grade is the period's: "…, оценка 6 за период; в курсе освоена (последние 20 нажатий)".
-QString Describe(KeyHalf half, const KeyFigure* figure, const KeyMastery* course = nullptr);
+// grade; a key without presses has no figure.
+QString Describe(KeyHalf half, const KeyFigure* figure);
 // The tooltip of the key table's column "Оценка".
 QString GradeColumn();
 // "Слабые клавиши: «ж» (рус.), «э» (рус.), «ъ» (рус.)": the three weakest graded keys.

@@ -8,7 +8,7 @@
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
 #include "KeyTexts.h"
-#include "PracticeRules.h"
+#include "Rules.h"
 #include "RussianFormat.h"
 #include "TableRows.h"
 #include "WeakKeyDrawing.h"
@@ -109,10 +109,10 @@ void KeysPage::buildCourses(QLayout* column)
 {
     for (const Layout layout : {Layout::Latin, Layout::Russian}) {
         const QString name = layout == Layout::Latin ? QStringLiteral("Latin") : QStringLiteral("Russian");
-        CourseLines& lines = courses_[std::size_t(layout)];
-        lines.level = Line(QStringLiteral("course") + name);
-        lines.notMastered = Line(QStringLiteral("notMastered") + name);
-        for (QLabel* line : {lines.level, lines.notMastered}) {
+        CourseLabels& labels = courses_[std::size_t(layout)];
+        labels.level = Line(QStringLiteral("course") + name);
+        labels.notMastered = Line(QStringLiteral("notMastered") + name);
+        for (QLabel* line : {labels.level, labels.notMastered}) {
             line->setToolTip(CourseTexts::Explained());
             line->hide();
             column->addWidget(line);
@@ -181,17 +181,17 @@ void KeysPage::updatePracticeButton()
     practice_->setText(chosen ? QStringLiteral("Тренировать выбранные клавиши") : QStringLiteral("Тренировать слабые клавиши"));
     if (chosen)
         offer(practice_, QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
-                             .arg(WeakKeyDrawing::FocusPositions)
+                             .arg(PracticeRules::FocusPositions)
                              .arg(ExerciseLength)
                              .arg(QuotedNames(map_->chosen())));
     else
         offer(practice_,
               QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
                              "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
-                  .arg(WeakKeyDrawing::FocusPositions)
+                  .arg(PracticeRules::FocusPositions)
                   .arg(ExerciseLength)
                   .arg(PracticeRules::FocusKeys)
-                  .arg(PracticeRules::PeriodDays));
+                  .arg(RecentPractice::Days));
 }
 
 void KeysPage::start(const QStringList& arguments)
@@ -203,13 +203,13 @@ void KeysPage::start(const QStringList& arguments)
 void KeysPage::showCourses(const std::vector<Course>& courses)
 {
     for (const Layout layout : {Layout::Latin, Layout::Russian}) {
-        const CourseLines& lines = courses_[std::size_t(layout)];
+        const CourseLabels& labels = courses_[std::size_t(layout)];
         const auto course = std::ranges::find(courses, layout, &Course::layout);
         const bool begun = course != courses.end();
-        lines.level->setText(begun ? CourseTexts::Level(*course) : QString());
-        lines.notMastered->setText(begun ? CourseTexts::NotMastered(*course) : QString());
-        lines.level->setVisible(begun);
-        lines.notMastered->setVisible(!lines.notMastered->text().isEmpty());
+        labels.level->setText(begun ? CourseTexts::Level(*course) : QString());
+        labels.notMastered->setText(begun ? CourseTexts::NotMastered(*course) : QString());
+        labels.level->setVisible(begun);
+        labels.notMastered->setVisible(!labels.notMastered->text().isEmpty());
     }
 }
 

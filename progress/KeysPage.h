@@ -32,7 +32,7 @@ public:
 
 private:
     // A layout's course: its level, and the open keys not mastered yet.
-    struct CourseLines {
+    struct CourseLabels {
         QLabel* level;
         QLabel* notMastered;
     };
@@ -55,7 +55,7 @@ private:
     QLabel* damaged_;
     QLabel* lastPractice_;
     // By Layout.
-    std::array<CourseLines, 2> courses_;
+    std::array<CourseLabels, 2> courses_;
     QPushButton* practice_;
     QPushButton* course_;
     QPushButton* courseFrom_;

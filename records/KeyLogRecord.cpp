@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLogRecord.h"
 
+#include "CourseLayout.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -14,10 +16,10 @@ constexpr std::array<std::u16string_view, ExerciseKinds> KindSuffixes{u"", u"+we
 // By TextMaterial.
 const std::array<QString, 3> MaterialNames{QStringLiteral("слова"), QStringLiteral("предложения"), QStringLiteral("файл")};
 
-// The text program types the Latin or the Russian letters only.
+// The text program types one layout's text: the mode of that layout's letters.
 bool KindHasMode(ExerciseKind kind, ExerciseMode mode)
 {
-    return kind != ExerciseKind::Text || mode == ExerciseMode::Latin || mode == ExerciseMode::Russian;
+    return kind != ExerciseKind::Text || CourseLayout(mode).has_value();
 }
 }  // namespace
 

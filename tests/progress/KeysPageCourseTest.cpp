@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseLayout.h"
 #include "KeyTableModel.h"
 #include "KeysWindow.h"
 #include "TrainerStarter.h"
@@ -35,7 +36,7 @@ KeyLogRecord CourseExercise(Layout layout, int level, std::optional<QString> ope
 {
     const QDateTime when = Now.addSecs(-60 * minutesAgo);
     KeyLogRecord exercise{when.toMSecsSinceEpoch(), when.offsetFromUtc(),
-                          layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian, ExerciseKind::Course};
+                          LayoutMode(layout), ExerciseKind::Course};
     exercise.keys.fill({u'5', u'5', 300}, ExerciseLength);
     exercise.course = level;
     exercise.opened = std::move(opened);
