@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrainerCore.h"
 
-#include "CharSets.h"
 #include "FingerHint.h"
 #include "FormControls.h"
 #include "Grading.h"
@@ -14,18 +13,10 @@
 #include "ResultsLog.h"
 #include "ShowKeyHint.h"
 
-#include <algorithm>
-#include <array>
 #include <chrono>
 #include <stdexcept>
 
 namespace {
-
-template <std::size_t N>
-void fill(std::array<QChar, N>& target, std::u16string_view source)
-{
-    std::copy(source.begin(), source.end(), target.begin());
-}
 
 quint64 systemSeed()
 {
@@ -47,10 +38,6 @@ QString ModeMessage(ExerciseMode mode, const QString& average, int errors, int g
 
 }  // namespace
 
-static_assert(CharSets::Rus.size() == std::tuple_size_v<decltype(TrainerState::RusChars)>);
-static_assert(CharSets::Lat.size() == std::tuple_size_v<decltype(TrainerState::LatChars)>);
-static_assert(CharSets::Special.size() == std::tuple_size_v<decltype(TrainerState::SpecChars)>);
-
 TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams,
                          std::unique_ptr<ExerciseSource> source)
     : state_(state), ops_(ops), seams_(std::move(seams)), numbers_(seams_.locale), source_(std::move(source))
@@ -67,17 +54,9 @@ TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams
     }
 }
 
-void TrainerCore::FillCharSets()
-{
-    fill(state_.RusChars, CharSets::Rus);
-    fill(state_.LatChars, CharSets::Lat);
-    fill(state_.SpecChars, CharSets::Special);
-}
-
 void TrainerCore::StartExercise()
 {
     using namespace Form2Controls;
-    FillCharSets();
     // ElapsedTime := 0, with nothing typed and no error.
     state_.Exercise.restart();
     state_.AverageTime = 0;

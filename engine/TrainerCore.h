@@ -30,7 +30,6 @@ class TrainerCore {
 public:
     TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams, std::unique_ptr<ExerciseSource> source);
 
-    void FillCharSets();
     void StartExercise();
     void GenerateExercise();
     void ShowNextChar();

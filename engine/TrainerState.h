@@ -4,10 +4,7 @@
 #include "Exercise.h"
 #include "GradeLimits.h"
 
-#include <QChar>
 #include <QString>
-
-#include <array>
 
 // ElapsedTime counts ten-thousandths of a second, so the clock adds exact tenths.
 inline constexpr qint64 TicksPerSecond = 10000;
@@ -18,9 +15,6 @@ struct TrainerState {
     QString DataDir;
     // GradeLimits[k - 1] is limit k.
     ::GradeLimits GradeLimits{};
-    std::array<QChar, 63> RusChars{};
-    std::array<QChar, 52> LatChars{};
-    std::array<QChar, 38> SpecChars{};
     // The running exercise, with its characters, Remaining, the errors and ElapsedTime.
     ::Exercise Exercise;
     double AverageTime = 0;
