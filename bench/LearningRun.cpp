@@ -93,7 +93,7 @@ public:
         const QDateTime start = days_.start();
         SourceContext context{ExerciseMode::Russian, keyLogPath_, gradeLimits_, start, random_};
         exercise_.restart();
-        exercise_.setCharacters(source.draw(context).characters);
+        exercise_.setCharacters(source.draw(context).characters, context.mode);
         const QDateTime end = QDateTime::fromMSecsSinceEpoch(learner_.type(exercise_, start.toMSecsSinceEpoch()), start.timeZone());
         context.now = end;
         KeyLogRecord line{.mode = ExerciseMode::Russian, .keys = exercise_.presses()};

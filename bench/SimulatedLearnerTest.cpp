@@ -56,7 +56,7 @@ TEST(SimulatedLearner, LearnsEachKeyByItsOwnPresses)
     model.steadyWrongChanceOf[Rus(u'о')] = 1;
     Exercise exercise;
     exercise.restart();
-    exercise.setCharacters({u'о', u'а', u'А', u'о', u'а', u'о', u'А', u'а', u'а', u'о', u'А', u'а', u'о', u'а', u'А'});
+    exercise.setCharacters({u'о', u'а', u'А', u'о', u'а', u'о', u'А', u'а', u'а', u'о', u'А', u'а', u'о', u'а', u'А'}, ExerciseMode::Russian);
     const qint64 end = SimulatedLearner(model, 1).type(exercise, 1000);
 
     std::map<KeyHalf, int> earlier;

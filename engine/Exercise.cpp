@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exercise.h"
 
+#include "Grading.h"
 #include "KeyLogLine.h"
 
 #include <algorithm>
@@ -10,6 +11,13 @@ void Exercise::restart()
     remaining_ = ExerciseLength;
     errors_ = 0;
     elapsed_ = 0;
+    average_ = 0;
+}
+
+void Exercise::setCharacters(const Characters& characters, ExerciseMode mode)
+{
+    characters_ = characters;
+    mode_ = mode;
 }
 
 bool Exercise::hasOnDisplay() const
@@ -24,6 +32,10 @@ QChar Exercise::onDisplay() const
 
 bool Exercise::press(QChar typed, qint64 at)
 {
+    // ExerciseLength + 1 − Remaining: the keys typed so far, this one included. One division, so an
+    // average that lies exactly on a grade limit is that limit.
+    const int typedSoFar = ExerciseLength + 1 - remaining_;
+    average_ = double(elapsed_) / double(TicksPerSecond * typedSoFar);
     const QChar shown = onDisplay();
     const bool wrong = typed != shown;
     errors_ += wrong;
@@ -35,4 +47,14 @@ bool Exercise::press(QChar typed, qint64 at)
     }
     remaining_ -= 1;
     return wrong;
+}
+
+int Exercise::Grade(const GradeLimits& limits) const
+{
+    return GradeFor(average_, limits);
+}
+
+int Exercise::RecordedGrade(const GradeLimits& limits) const
+{
+    return average_ == 0 ? 0 : Grade(limits);
 }

@@ -3,7 +3,6 @@
 
 #include "FingerHint.h"
 #include "FormControls.h"
-#include "Grading.h"
 #include "KeyLog.h"
 #include "KeyboardGeometry.h"
 #include "LearnerFiles.h"
@@ -59,7 +58,7 @@ void TrainerCore::StartExercise()
     using namespace Form2Controls;
     // ElapsedTime := 0, with nothing typed and no error.
     state_.Exercise.restart();
-    state_.AverageTime = 0;
+    state_.AverageTime = state_.Exercise.AverageTime();
     state_.Grade = 0;
     ops_.hideForm(FormId::Form1);
     ops_.showForm(FormId::Form2);
@@ -92,7 +91,7 @@ void TrainerCore::GenerateExercise()
     if (!mode)
         return;
     const DrawnExercise drawn = source_->draw(context(*mode));
-    state_.Exercise.setCharacters(drawn.characters);
+    state_.Exercise.setCharacters(drawn.characters, *mode);
     if (drawn.title)
         ops_.setText(Form2Controls::Form2, *drawn.title);
     // An exercise without finger hints finds "Shift" where the layout puts it.
@@ -130,7 +129,9 @@ QString TrainerCore::averageText() const
 
 bool TrainerCore::press(QChar typed)
 {
-    return state_.Exercise.press(typed, seams_.steadyMilliseconds());
+    const bool wrong = state_.Exercise.press(typed, seams_.steadyMilliseconds());
+    state_.AverageTime = state_.Exercise.AverageTime();
+    return wrong;
 }
 
 // A key opened by a line the key log cannot take is not open at the next START, so where the line
@@ -152,11 +153,9 @@ QString TrainerCore::resultMessage(ExerciseMode mode, const KeyLogRecord& line) 
 void TrainerCore::FinishExercise()
 {
     ops_.setTimerEnabled(Form2Controls::ClockTimer, false);
-    // The grade is taken from the average the last key left, ElapsedTime / ExerciseLength: the
-    // average the learner was shown, not fifteen sixteenths of it. The message and the results log
-    // quote it as the exercise window shows it.
-    state_.Grade = GradeFor(state_.AverageTime, state_.GradeLimits);
-    const ExerciseMode mode = CheckedMode(ops_).value_or(ExerciseMode::Latin);
+    // The message and the results log quote the average as the exercise window shows it.
+    state_.Grade = state_.Exercise.Grade(state_.GradeLimits);
+    const ExerciseMode mode = state_.Exercise.mode();
     const KeyLogRecord line = keyLogLine(mode);
     ops_.showMessage(resultMessage(mode, line));
     ops_.showForm(FormId::Form1);
@@ -178,8 +177,7 @@ KeyLogRecord TrainerCore::keyLogLine(ExerciseMode mode)
 
 void TrainerCore::appendResultsRecord(const QDateTime& when)
 {
-    if (state_.AverageTime == 0)
-        state_.Grade = 0;
+    state_.Grade = state_.Exercise.RecordedGrade(state_.GradeLimits);
     ResultsLog(state_.DataDir + LearnerFiles::ResultsLog)
         .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), averageText(),
                                         state_.Exercise.errors(), state_.Grade));

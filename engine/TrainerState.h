@@ -6,9 +6,6 @@
 
 #include <QString>
 
-// ElapsedTime counts ten-thousandths of a second, so the clock adds exact tenths.
-inline constexpr qint64 TicksPerSecond = 10000;
-
 // The program's whole working state; one instance lives as long as the program.
 struct TrainerState {
     // The working directory at start-up followed by a separator.
@@ -17,6 +14,8 @@ struct TrainerState {
     ::GradeLimits GradeLimits{};
     // The running exercise, with its characters, Remaining, the errors and ElapsedTime.
     ::Exercise Exercise;
+    // The exercise's figures as the windows' texts and the results log take them: the average as
+    // the last key left it, the grade once the exercise is finished.
     double AverageTime = 0;
     int Grade = 0;
 };

@@ -235,6 +235,23 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{RadioButton3, 45, 7, "Средняя скорость на один символ: 0,3 секунд\rДопущенно ошибок: 7"},
         ResultCase{RadioButton2, 0, 0, "Средняя скорость на один символ: 0,0 секунд\rДопущенно ошибок: 0"}));
 
+// The mode is the one the exercise was drawn in, whatever button is checked by its end.
+TEST(Exercise, TheResultAndTheKeyLogTellTheModeItWasStartedIn)
+{
+    TestProgram t;
+    t.create();
+    t.start(RadioButton4);
+    t.tick(120);
+    t.windows.click(RadioButton1);
+    for (int i = 0; i < ExerciseLength; ++i)
+        t.typeShown();
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_EQ(t.windows.messages.front(), QStringLiteral("Средняя скорость на один символ: 0,8 сек.\rВаша оценка: 1"));
+    const std::optional<KeyLogRecord> line = KeyLogLine::Parse(t.keyLog().trimmed());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->mode, ExerciseMode::Mixed);
+}
+
 TEST(Exercise, FinishingStopsTheClockSwapsTheWindowsAndBlinksStart)
 {
     TestProgram t;
