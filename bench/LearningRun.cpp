@@ -96,7 +96,7 @@ public:
         exercise_.setCharacters(source.draw(context).characters, context.mode);
         const QDateTime end = QDateTime::fromMSecsSinceEpoch(learner_.type(exercise_, start.toMSecsSinceEpoch()), start.timeZone());
         context.now = end;
-        KeyLogRecord line{.mode = ExerciseMode::Russian, .keys = exercise_.presses()};
+        KeyLogRecord line = exercise_.keyLogRecord();
         source.describe(line, context);
         const QDateTime second = end.addMSecs(-end.time().msec());
         line.at = second.toMSecsSinceEpoch();
@@ -116,7 +116,7 @@ private:
     QString keyLogPath_;
     const GradeLimits& gradeLimits_;
     LearnerDays days_;
-    Exercise exercise_;
+    Exercise exercise_{ExerciseLength};
 };
 
 // Follows the course's lines.

@@ -143,9 +143,9 @@ std::optional<QString> TrainerCore::resultLine(const KeyLogRecord& line) const
     return source_->resultLine(line);
 }
 
-QString TrainerCore::resultMessage(ExerciseMode mode, const KeyLogRecord& line) const
+QString TrainerCore::resultMessage(const KeyLogRecord& line) const
 {
-    const QString message = ModeMessage(mode, averageText(), state_.Exercise.errors(), state_.Grade);
+    const QString message = ModeMessage(line.mode, averageText(), state_.Exercise.errors(), state_.Grade);
     const std::optional<QString> last = resultLine(line);
     return last ? message + u'\r' + *last : message;
 }
@@ -155,9 +155,8 @@ void TrainerCore::FinishExercise()
     ops_.setTimerEnabled(Form2Controls::ClockTimer, false);
     // The message and the results log quote the average as the exercise window shows it.
     state_.Grade = state_.Exercise.Grade(state_.GradeLimits);
-    const ExerciseMode mode = state_.Exercise.mode();
-    const KeyLogRecord line = keyLogLine(mode);
-    ops_.showMessage(resultMessage(mode, line));
+    const KeyLogRecord line = keyLogLine();
+    ops_.showMessage(resultMessage(line));
     ops_.showForm(FormId::Form1);
     ops_.hideForm(FormId::Form2);
     // Both logs date the exercise alike, so its key-log line can be found by its record.
@@ -166,12 +165,10 @@ void TrainerCore::FinishExercise()
     appendKeyLogLine(line, when);
 }
 
-KeyLogRecord TrainerCore::keyLogLine(ExerciseMode mode)
+KeyLogRecord TrainerCore::keyLogLine()
 {
-    KeyLogRecord line;
-    line.mode = mode;
-    line.keys = state_.Exercise.presses();
-    source_->describe(line, context(mode));
+    KeyLogRecord line = state_.Exercise.keyLogRecord();
+    source_->describe(line, context(line.mode));
     return line;
 }
 

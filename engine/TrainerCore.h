@@ -50,9 +50,10 @@ public:
 private:
     SourceContext context(ExerciseMode mode);
     // The finished exercise's key-log line, undated.
-    KeyLogRecord keyLogLine(ExerciseMode mode);
+    KeyLogRecord keyLogLine();
     std::optional<QString> resultLine(const KeyLogRecord& line) const;
-    QString resultMessage(ExerciseMode mode, const KeyLogRecord& line) const;
+    // In the mode the exercise was drawn in.
+    QString resultMessage(const KeyLogRecord& line) const;
     void appendResultsRecord(const QDateTime& when);
     void appendKeyLogLine(KeyLogRecord line, const QDateTime& when) const;
     QString keyLogPath() const;

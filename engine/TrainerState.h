@@ -13,7 +13,7 @@ struct TrainerState {
     // GradeLimits[k - 1] is limit k.
     ::GradeLimits GradeLimits{};
     // The running exercise, with its characters, Remaining, the errors and ElapsedTime.
-    ::Exercise Exercise;
+    ::Exercise Exercise{ExerciseLength};
     // The exercise's figures as the windows' texts and the results log take them: the average as
     // the last key left it, the grade once the exercise is finished.
     double AverageTime = 0;

@@ -4,25 +4,30 @@
 #include "Grading.h"
 #include "KeyLogLine.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+
+Exercise::Exercise(int length) : characters_(std::size_t(length)), presses_(std::size_t(length)) {}
 
 void Exercise::restart()
 {
-    remaining_ = ExerciseLength;
+    remaining_ = length();
     errors_ = 0;
     elapsed_ = 0;
     average_ = 0;
 }
 
-void Exercise::setCharacters(const Characters& characters, ExerciseMode mode)
+void Exercise::setCharacters(std::span<const QChar> characters, ExerciseMode mode)
 {
-    characters_ = characters;
+    Q_ASSERT(characters.size() == characters_.size());
+    std::ranges::copy(characters, characters_.begin());
     mode_ = mode;
 }
 
 bool Exercise::hasOnDisplay() const
 {
-    return remaining_ >= 1 && remaining_ <= ExerciseLength;
+    return remaining_ >= 1 && remaining_ <= length();
 }
 
 QChar Exercise::onDisplay() const
@@ -32,9 +37,9 @@ QChar Exercise::onDisplay() const
 
 bool Exercise::press(QChar typed, qint64 at)
 {
-    // ExerciseLength + 1 − Remaining: the keys typed so far, this one included. One division, so an
-    // average that lies exactly on a grade limit is that limit.
-    const int typedSoFar = ExerciseLength + 1 - remaining_;
+    // length + 1 − Remaining: the keys typed so far, this one included. One division, so an average
+    // that lies exactly on a grade limit is that limit.
+    const int typedSoFar = length() + 1 - remaining_;
     average_ = double(elapsed_) / double(TicksPerSecond * typedSoFar);
     const QChar shown = onDisplay();
     const bool wrong = typed != shown;
@@ -43,7 +48,7 @@ bool Exercise::press(QChar typed, qint64 at)
         // A learner who left the exercise standing still gets a line that reads back: the key log
         // holds at most ten minutes a press.
         const qint64 milliseconds = std::clamp<qint64>(at - shownAt_, 0, KeyLogLine::MaxMilliseconds);
-        presses_[ExerciseLength - remaining_] = {shown.unicode(), typed.unicode(), quint32(milliseconds)};
+        presses_[std::size_t(length() - remaining_)] = {shown.unicode(), typed.unicode(), quint32(milliseconds)};
     }
     remaining_ -= 1;
     return wrong;
@@ -57,4 +62,13 @@ int Exercise::Grade(const GradeLimits& limits) const
 int Exercise::RecordedGrade(const GradeLimits& limits) const
 {
     return average_ == 0 ? 0 : Grade(limits);
+}
+
+KeyLogRecord Exercise::keyLogRecord() const
+{
+    Q_ASSERT(presses_.size() == std::tuple_size_v<decltype(KeyLogRecord::keys)>);
+    KeyLogRecord line;
+    line.mode = mode_;
+    std::copy_n(presses_.begin(), std::min(presses_.size(), line.keys.size()), line.keys.begin());
+    return line;
 }
