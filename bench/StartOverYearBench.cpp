@@ -80,8 +80,8 @@ void Start(benchmark::State& state, TrainerOptions options, CourseLines courseLi
 }  // namespace
 
 BENCHMARK_CAPTURE(Start, plain, TrainerOptions{}, CourseLines::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, weak_keys, TrainerOptions{.weakKeys = true}, CourseLines::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, course_no_course_line, TrainerOptions{.course = true}, CourseLines::None)
+BENCHMARK_CAPTURE(Start, weak_keys, TrainerOptions{WeakKeyTrainer{}}, CourseLines::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, course_no_course_line, TrainerOptions{CourseTrainer{}}, CourseLines::None)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, course_line_a_day_old, TrainerOptions{.course = true}, CourseLines::ADayOld)
+BENCHMARK_CAPTURE(Start, course_line_a_day_old, TrainerOptions{CourseTrainer{}}, CourseLines::ADayOld)
     ->Unit(benchmark::kMillisecond);
