@@ -38,7 +38,7 @@ std::vector<KeyHalf> PickFocusKeys(std::span<const KeyMastery> open)
                          [](const KeyMastery& key) { return !key.mastered(); });
     std::ranges::stable_sort(others, NeedsPracticeMore);
     std::vector<KeyHalf> focus{open.back().figure.half};
-    for (std::size_t i = 0; i < std::min(others.size(), MoreFocusKeys); ++i)
+    for (std::size_t i = 0; i < std::min(others.size(), CourseRules::MoreFocusKeys); ++i)
         focus.push_back(others[i].figure.half);
     return focus;
 }
@@ -51,6 +51,7 @@ using Characters = std::array<QChar, ExerciseLength>;
 bool Fits(const Characters& exercise, int i, QChar c)
 {
     const auto before = std::span(exercise).first(i);
+    using namespace CourseRules;
     const bool thirdInARow = i >= MostInARow && std::ranges::all_of(before.last(MostInARow), [c](QChar b) { return b == c; });
     return !thirdInARow && std::ranges::count(before, c) < MostRepeats;
 }

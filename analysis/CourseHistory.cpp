@@ -3,18 +3,19 @@
 
 #include "KeyLogLine.h"
 #include "PeriodEdge.h"
-#include "PracticeRules.h"
 #include "RecentKeyLog.h"
+#include "Rules.h"
 
 #include <string>
 #include <string_view>
 
 namespace {
 
-// Takes the layout's course lines, the latest first, until the count at the latest level is settled.
-class CourseLines {
+// Counts the layout's course lines at the latest level, taking them the latest first, until the count
+// is settled: a line at another level, or enough to open the next key.
+class LatestLevelCount {
 public:
-    explicit CourseLines(CourseHistory& history) : history_(history) {}
+    explicit LatestLevelCount(CourseHistory& history) : history_(history) {}
 
     void take(const KeyLogRecord& line)
     {
@@ -42,11 +43,6 @@ private:
 
 }  // namespace
 
-ExerciseMode LayoutMode(Layout layout)
-{
-    return layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian;
-}
-
 bool CourseHistory::IsCourseLine(const KeyLogRecord& line, Layout layout)
 {
     return line.kind == ExerciseKind::Course && line.mode == LayoutMode(layout) && line.course;
@@ -59,9 +55,9 @@ CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, cons
     // Every course line of the layout holds its mode word; other lines need not be read at all.
     // (std::string_view finds it twice as fast as QByteArrayView in a long log.)
     const std::string courseWord = ModeWord{mode, ExerciseKind::Course}.text().toStdString();
-    const qint64 since = now.toMSecsSinceEpoch() - PracticeRules::PeriodMilliseconds;
+    const qint64 since = now.toMSecsSinceEpoch() - RecentPractice::Milliseconds;
     CourseHistory history;
-    CourseLines courseLines(history);
+    LatestLevelCount latestLevel(history);
     PeriodEdge edge(since);
     RecentKeyLog::ReadLinesBack(keyLogPath, [&](QByteArrayView bytes) {
         if (edge.passed() && std::string_view(bytes.data(), std::size_t(bytes.size())).find(courseWord) == std::string_view::npos)
@@ -75,8 +71,8 @@ CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, cons
                 inPeriod(*line);
         }
         if (IsCourseLine(*line, layout))
-            courseLines.take(*line);
-        return !edge.passed() || !courseLines.settled();
+            latestLevel.take(*line);
+        return !edge.passed() || !latestLevel.settled();
     });
     return history;
 }

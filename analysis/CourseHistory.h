@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CourseLayout.h"
 #include "KeyHalf.h"
 #include "KeyMastery.h"
+#include "Rules.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,17 +12,9 @@
 #include <functional>
 #include <optional>
 
-// The course opens the next key after this many exercises at one level, whatever the keys show.
-namespace CourseRules {
-inline constexpr int ExercisesToOpen = 10;
-}
-
-// The mode whose exercises type the layout's letters.
-ExerciseMode LayoutMode(Layout layout);
-
 // What the key log tells of a layout's course: its latest course line, however old; how many course
 // lines of the layout stand at that line's level; and the mastery window of the last
-// PracticeRules::PeriodDays. Other layouts' lines and plain lines count for the window only.
+// RecentPractice::Days. Other layouts' lines and plain lines count for the window only.
 struct CourseHistory {
     struct CourseLine {
         int level = 0;

@@ -4,6 +4,7 @@
 #include "GradeLimits.h"
 #include "KeyHalf.h"
 #include "KeyMastery.h"
+#include "Rules.h"
 
 #include <span>
 
@@ -13,12 +14,6 @@
 // «ъ»). Any other key stops the placement: one shown weak by its errors or its grade, or one never
 // typed; and a key is passed over only where a mastered one follows, so a beginner's log places
 // nobody ahead.
-namespace PlacementRules {
-// The plain Russian set has no capital Ы, Ь or Ъ: a plain drill gives those keys about half the
-// presses of the others.
-inline constexpr int MostPassedOver = 3;
-}  // namespace PlacementRules
-
 namespace CoursePlacement {
 
 // The number of keys open: `level`, one more for each key of `closed` (the keys not open yet, in

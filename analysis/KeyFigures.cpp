@@ -19,16 +19,6 @@ qint64 WeaknessDenominator(const KeyFigure& key)
     return 2000 * qint64(key.presses);
 }
 
-qint64 TwiceMedian(std::vector<quint16>& times)
-{
-    const std::size_t middle = times.size() / 2;
-    std::nth_element(times.begin(), times.begin() + middle, times.end());
-    const qint64 upper = times[middle];
-    if (times.size() % 2)
-        return 2 * upper;
-    return upper + *std::max_element(times.begin(), times.begin() + middle);
-}
-
 auto ByName(const KeyFigure& a, const KeyFigure& b)
 {
     return std::pair(a.half.name().unicode(), a.half.layout) < std::pair(b.half.name().unicode(), b.half.layout);

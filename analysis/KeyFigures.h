@@ -4,6 +4,8 @@
 #include "GradeLimits.h"
 #include "KeyHalf.h"
 #include "KeyLogRecord.h"
+#include "Median.h"
+#include "Rules.h"
 #include "WrongPress.h"
 
 #include <array>
@@ -14,24 +16,22 @@
 
 // How a key is typed over the counted presses of a stretch of the key log.
 struct KeyFigure {
-    static constexpr int GradedFrom = 5;
-
     KeyHalf half;
     int presses = 0;
     int wrong = 0;
     // Twice the median time in milliseconds: of an even count, the sum of the two middle times.
     qint64 twiceMedian = 0;
-    // The trainer's grade for the weakness; none below GradedFrom presses.
+    // The trainer's grade for the weakness; none below KeyFigureRules::GradedFrom presses.
     std::optional<int> grade;
     // The character most often typed in its place, and what that slip was; none without errors.
     std::optional<QChar> commonWrong;
     WrongPress commonWrongKind = WrongPress::Other;
 
-    bool graded() const { return presses >= GradedFrom; }
+    bool graded() const { return presses >= KeyFigureRules::GradedFrom; }
     // Seconds per character, slowed by the errors: median × (presses + 2 × wrong) / presses.
     double weakness() const;
     // Rounded half up, as shown.
-    qint64 medianMilliseconds() const { return (twiceMedian + 1) / 2; }
+    qint64 medianMilliseconds() const { return ShownMedian(twiceMedian); }
     int errorPercent() const { return int((200 * qint64(wrong) + presses) / (2 * qint64(presses))); }
 };
 
@@ -48,12 +48,9 @@ struct KeyFigures {
 // Adds up exercises, then grades the keys under the trainer's grade limits.
 class KeyFiguresBuilder {
 public:
-    // The presses that count for the keys: those of the characters that belong to a key, less the
-    // first press of each exercise (it waits for the learner to find the window) and presses slower
-    // than 5 s (a pause, not typing).
-    static constexpr quint32 SlowestCounted = 5000;
-
-    // The exercise's counted presses.
+    // The exercise's counted presses: those of the characters that belong to a key, less the first
+    // press of each exercise (it waits for the learner to find the window) and presses slower than
+    // KeyFigureRules::SlowestCounted.
     void add(const KeyLogRecord& exercise);
     // One counted press.
     void count(KeyHalf half, const KeyPress& press);
@@ -70,14 +67,21 @@ private:
     std::array<int, WrongPressKinds> wrongByKind_{};
 };
 
+// Whether the press at `index` of its exercise is timed as typing: neither the exercise's first
+// press nor a pause.
+inline bool IsTimedPress(std::size_t index, const KeyPress& press)
+{
+    return index >= 1 && press.milliseconds <= KeyFigureRules::SlowestCounted;
+}
+
 // Calls visit(half, press) with each press of the exercise that counts for the keys, the last first.
 template <class Visit>
 void ForEachCountedPress(const KeyLogRecord& exercise, Visit&& visit)
 {
-    for (std::size_t i = exercise.keys.size() - 1; i >= 1; --i) {
+    for (std::size_t i = exercise.keys.size(); i-- > 0;) {
         const KeyPress& press = exercise.keys[i];
         const std::optional<KeyHalf> half = KeyHalf::Of(QChar(press.shown));
-        if (half && press.milliseconds <= KeyFiguresBuilder::SlowestCounted)
+        if (half && IsTimedPress(i, press))
             visit(*half, press);
     }
 }

@@ -6,7 +6,7 @@ namespace {
 using namespace MasteryRules;
 
 // So a key with enough presses always has its grade, and a slow one is found so.
-static_assert(LeastPresses >= KeyFigure::GradedFrom);
+static_assert(LeastPresses >= KeyFigureRules::GradedFrom);
 
 // What the presses show against the key, however few.
 MasteryShortfall WeaknessOf(const KeyFigure& figure, const GradeLimits& gradeLimits)

@@ -5,22 +5,13 @@
 #include "KeyFigures.h"
 #include "KeyHalf.h"
 #include "KeyLogRecord.h"
+#include "Rules.h"
 
 #include <QString>
 
 #include <array>
 #include <map>
 #include <vector>
-
-// When a key counts as mastered: the course opens the next key by it, and the progress window
-// tells the learner by the same rule. The presses judged are a key's last counted ones in the key
-// log's last PracticeRules::PeriodDays, presses of every mode alike.
-namespace MasteryRules {
-inline constexpr int WindowPresses = 20;
-inline constexpr int LeastPresses = 10;
-inline constexpr int MostWrong = 1;
-inline constexpr int LeastGrade = 7;
-}  // namespace MasteryRules
 
 // The first condition a key fails, tried in this order.
 enum class MasteryShortfall : quint8 { None, FewPresses, ManyErrors, Slow };

@@ -2,14 +2,14 @@
 #include "PracticeFocus.h"
 
 #include "KeyFigures.h"
-#include "PracticeRules.h"
 #include "RecentKeyLog.h"
+#include "Rules.h"
 #include "WeakKeyDrawing.h"
 
 PracticeFocus PracticeFocus::Read(const QString& keyLogPath, const QDateTime& now)
 {
     PracticeFocus focus;
-    RecentKeyLog::ReadBackTo(keyLogPath, now.toMSecsSinceEpoch() - PracticeRules::PeriodMilliseconds,
+    RecentKeyLog::ReadBackTo(keyLogPath, now.toMSecsSinceEpoch() - RecentPractice::Milliseconds,
                              [&focus](const KeyLogRecord& exercise) { focus.add(exercise); });
     return focus;
 }

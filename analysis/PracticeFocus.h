@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-// The weak-key practice's focus keys as the key log's last PracticeRules::PeriodDays call for them:
+// The weak-key practice's focus keys as the key log's last RecentPractice::Days call for them:
 // the exercises of that stretch are added as the log is read back, and the keys are picked from
 // their figures. Whoever reads that stretch anyway can add its exercises, so the log is read once;
 // the figures are only worked out when the keys are picked.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WeakKeyDrawing.h"
 
-#include "PracticeRules.h"
+#include "Rules.h"
 
 #include <algorithm>
 #include <map>
@@ -47,7 +47,7 @@ public:
     bool full(QChar c) const
     {
         const auto found = counts_.find(c.unicode());
-        return found != counts_.end() && found->second >= MostRepeats;
+        return found != counts_.end() && found->second >= PracticeRules::MostRepeats;
     }
 
 private:
@@ -61,7 +61,7 @@ std::array<bool, ExerciseLength> PickFocusPositions(ExerciseRandom& random)
     std::array<int, ExerciseLength> positions{};
     std::iota(positions.begin(), positions.end(), 0);
     std::array<bool, ExerciseLength> picked{};
-    for (int i = 0; i < FocusPositions; ++i) {
+    for (int i = 0; i < PracticeRules::FocusPositions; ++i) {
         std::uniform_int_distribution<int> next(i, ExerciseLength - 1);
         std::swap(positions[i], positions[next(random)]);
         picked[positions[i]] = true;

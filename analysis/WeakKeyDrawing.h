@@ -5,6 +5,7 @@
 #include "KeyFigures.h"
 #include "KeyHalf.h"
 #include "ModeDraw.h"
+#include "Rules.h"
 
 #include <QChar>
 
@@ -16,12 +17,8 @@
 // How the weak-key practice draws an exercise from the sets of its mode.
 namespace WeakKeyDrawing {
 
-// Positions of the fifteen that draw from the focus keys' characters.
-inline constexpr int FocusPositions = 5;
-// No character stands more often than this in one exercise.
-inline constexpr int MostRepeats = 3;
-
-// Which positions of the fifteen draw from the focus keys: FocusPositions of them, at random.
+// Which positions of the fifteen draw from the focus keys: PracticeRules::FocusPositions of them,
+// at random.
 std::array<bool, ExerciseLength> PickFocusPositions(ExerciseRandom& random);
 
 // The key halves the sets' characters belong to, each once, in the order of the sets.

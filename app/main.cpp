@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     // The start window's creation handler runs before the exercise window exists; a box it shows
     // comes before the start window appears.
     windows.buildForShowing(Form1Layout());
-    trainer.handle(Form1Controls::Form1, FormEvent::Create);
+    trainer.handle(Form1Controls::StartForm, FormEvent::Create);
     windows.buildAfterFirstFrame(Form2Layout());
     windows.showStartWindows();
     // Where no desktop entry is found, task bars show the windows' own icon. Reading its pictures

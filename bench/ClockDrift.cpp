@@ -19,12 +19,12 @@ int main(int argc, char* argv[])
     qint64 ticks = 0;
     QElapsedTimer wall;
     windows.setRoute([&](ControlRef control, FormEvent event, QChar) {
-        if (control == Form2Controls::Timer1 && event == FormEvent::Timer)
+        if (control == Form2Controls::ClockTimer && event == FormEvent::Timer)
             ++ticks;
     });
     windows.build(Form2Layout());
     wall.start();
-    windows.setTimerEnabled(Form2Controls::Timer1, true);
+    windows.setTimerEnabled(Form2Controls::ClockTimer, true);
     QTimer::singleShot(seconds * 1000 + 50, &application, &QApplication::quit);
     QApplication::exec();
 

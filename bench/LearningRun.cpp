@@ -7,8 +7,8 @@
 #include "KeyLog.h"
 #include "KeyMastery.h"
 #include "PlainDraw.h"
-#include "PracticeRules.h"
 #include "RecentKeyLog.h"
+#include "Rules.h"
 #include "SimulatedLearner.h"
 #include "WeakKeyPractice.h"
 
@@ -64,7 +64,7 @@ std::unique_ptr<ExerciseSource> SourceFor(Way way)
 bool AllMastered(const QString& keyLogPath, qint64 at, const GradeLimits& gradeLimits)
 {
     MasteryWindow window;
-    RecentKeyLog::ReadBackTo(keyLogPath, at - PracticeRules::PeriodMilliseconds,
+    RecentKeyLog::ReadBackTo(keyLogPath, at - RecentPractice::Milliseconds,
                              [&window](const KeyLogRecord& line) { window.addOlder(line); });
     return std::ranges::all_of(CourseOrder::Keys(Layout::Russian),
                                [&](KeyHalf half) { return window.mastery(half, gradeLimits).mastered(); });

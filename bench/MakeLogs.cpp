@@ -2,10 +2,12 @@
 // Writes a learner's two logs for the benchmarks through the trainer's own writers: the results log
 // Rezyltat.txt as written under Russian settings and the key log Klavishi.jsonl, a record in each
 // per exercise, both with the same end time. Logs already in the folder are replaced.
-// Usage: make_logs [--count N] [--seed N] FOLDER
+// Usage: make_logs [--count N] [--seed N] [--help-file PATH] FOLDER
 #include "ExerciseLength.h"
 #include "Grading.h"
+#include "HelpFile.h"
 #include "KeyLog.h"
+#include "NumberTexts.h"
 #include "RecordLines.h"
 #include "RecordStamp.h"
 #include "ResultsLog.h"
@@ -23,18 +25,14 @@ namespace {
 
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 
-// The shipped help file's grade limits: the most seconds per character for grades 1 to 10.
-constexpr GradeLimits ShippedLimits{4.0, 3.0, 2.4, 2.0, 1.6, 1.3, 1.0, 0.8, 0.6, 0.45};
-
 // The exercise's results record: the seconds per character as the exercise window shows them,
-// cut to tenths ("0,8"), and the presses that were wrong.
-QStringList ResultsLines(const KeyLogRecord& exercise, const QDateTime& end)
+// the presses that were wrong and the grade under the help file's limits.
+QStringList ResultsLines(const KeyLogRecord& exercise, const QDateTime& end, const GradeLimits& limits)
 {
-    const qint64 milliseconds = exercise.totalMilliseconds();
-    const int tenths = int(milliseconds / (100 * ExerciseLength));
+    const double average = exercise.totalMilliseconds() / (1000.0 * ExerciseLength);
     const int errors = int(std::ranges::count_if(exercise.keys, [](const KeyPress& press) { return press.typed != press.shown; }));
-    const QString seconds = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
-    return RecordLines::OfExercise(FormatRecordStamp(end, Russian), seconds, errors, GradeFor(milliseconds / (1000.0 * ExerciseLength), ShippedLimits));
+    return RecordLines::OfExercise(FormatRecordStamp(end, Russian), NumberTexts(Russian).averageShown(average), errors,
+                                   GradeFor(average, limits));
 }
 
 }  // namespace
@@ -46,6 +44,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("count"), QStringLiteral("Exercises to write."), QStringLiteral("N"), QStringLiteral("100000")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the random draws."), QStringLiteral("N"), QStringLiteral("20241214")});
+    parser.addOption({QStringLiteral("help-file"), QStringLiteral("The help.txt whose grade limits grade the exercises."),
+                      QStringLiteral("PATH"), QStringLiteral(PALTSEBEG_ASSETS "/help.txt")});
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the logs are written."));
     parser.process(application);
     bool countRead = false;
@@ -54,6 +54,9 @@ int main(int argc, char* argv[])
     const quint32 seed = parser.value(QStringLiteral("seed")).toUInt(&seedRead);
     if (!countRead || count < 0 || !seedRead || parser.positionalArguments().size() != 1)
         parser.showHelp(2);
+
+    GradeLimits limits{};
+    HelpFile(parser.value(QStringLiteral("help-file"))).LoadGradeLimits(limits);
 
     const QDir folder(parser.positionalArguments().front());
     const QString resultsPath = folder.filePath(QStringLiteral("Rezyltat.txt"));
@@ -65,7 +68,7 @@ int main(int argc, char* argv[])
     SampleLearner learner(seed);
     for (const QDateTime& end : learner.exerciseEnds(count, QDateTime::currentDateTime())) {
         const KeyLogRecord exercise = learner.exercise(end);
-        results.append(ResultsLines(exercise, end));
+        results.append(ResultsLines(exercise, end, limits));
         keys.append(exercise);
     }
     return 0;

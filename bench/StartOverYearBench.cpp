@@ -54,34 +54,34 @@ void AppendCourseDay(const QString& keyLogPath, const QDateTime& now)
     }
 }
 
-enum class CourseLines { None, ADayOld };
+enum class CourseLineInLog { None, ADayOld };
 
 // START in the Russian mode, the exercise abandoned between two.
-void Start(benchmark::State& state, TrainerOptions options, CourseLines courseLines)
+void Start(benchmark::State& state, TrainerOptions options, CourseLineInLog courseLine)
 {
     TestProgram t(20241214, QLocale(QLocale::Russian, QLocale::Russia), std::move(options));
     t.writeHelpFile(TestProgram::exampleLimits());
     QFile::copy(YearOfExercises(), t.keyLogPath());
-    if (courseLines == CourseLines::ADayOld)
+    if (courseLine == CourseLineInLog::ADayOld)
         AppendCourseDay(t.keyLogPath(), t.now);
     t.create();
-    t.windows.click(Form1Controls::RadioButton2);
+    t.windows.click(Form1Controls::RussianButton);
     for (auto _ : state) {
-        t.windows.click(Form1Controls::SpeedButton1);
+        t.windows.click(Form1Controls::StartButton);
         state.PauseTiming();
         t.windows.close(FormId::Form2);
         ++t.seed;
         state.ResumeTiming();
     }
     // What START found: the course's title names its level.
-    state.SetLabel(t.text(Form2Controls::Form2).toStdString());
+    state.SetLabel(t.text(Form2Controls::ExerciseForm).toStdString());
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Start, plain, TrainerOptions{}, CourseLines::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, weak_keys, TrainerOptions{WeakKeyTrainer{}}, CourseLines::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, course_no_course_line, TrainerOptions{CourseTrainer{}}, CourseLines::None)
+BENCHMARK_CAPTURE(Start, plain, TrainerOptions{}, CourseLineInLog::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, weak_keys, TrainerOptions{WeakKeyTrainer{}}, CourseLineInLog::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, course_no_course_line, TrainerOptions{CourseTrainer{}}, CourseLineInLog::None)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, course_line_a_day_old, TrainerOptions{CourseTrainer{}}, CourseLines::ADayOld)
+BENCHMARK_CAPTURE(Start, course_line_a_day_old, TrainerOptions{CourseTrainer{}}, CourseLineInLog::ADayOld)
     ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "CourseSource.h"
 
 #include "CourseDrawing.h"
+#include "CourseLayout.h"
 #include "CourseModeHint.h"
 #include "CourseOrder.h"
 #include "FingerHint.h"
@@ -12,20 +13,6 @@
 namespace {
 
 const QString CourseSuffix = QStringLiteral(" — курс");
-
-std::optional<Layout> LayoutOf(ExerciseMode mode)
-{
-    switch (mode) {
-    case ExerciseMode::Latin:
-        return Layout::Latin;
-    case ExerciseMode::Russian:
-        return Layout::Russian;
-    case ExerciseMode::Special:
-    case ExerciseMode::Mixed:
-        break;
-    }
-    return std::nullopt;
-}
 
 QString ExerciseWindowTitle(const QString& tail)
 {
@@ -78,7 +65,7 @@ std::optional<ExerciseMode> CourseSource::startMode() const
 std::optional<Course> CourseSource::courseOf(const SourceContext& context,
                                              const std::function<void(const KeyLogRecord&)>& inPeriod) const
 {
-    const std::optional<Layout> layout = LayoutOf(context.mode);
+    const std::optional<Layout> layout = CourseLayout(context.mode);
     if (!layout)
         return std::nullopt;
     const bool fromStartKey = startKey_ && startKey_->layout == *layout;
@@ -104,6 +91,7 @@ DrawnExercise CourseSource::draw(const SourceContext& context)
                  {.faded = {closed.begin(), closed.end()}, .focus = focus}};
     }
     ShowFingers(drawn.marks);
+    drawn.layoutWarnings = true;
     return drawn;
 }
 

@@ -30,6 +30,8 @@ struct DrawnExercise {
     std::optional<QString> title;
     // What the keyboard picture shows beyond the plain picture while the exercise runs.
     KeyboardMarks marks;
+    // Whether the window warns when the learner keeps typing in the other layout.
+    bool layoutWarnings = false;
 };
 
 // Where the trainer's exercises come from and what they are called: the plain draw of the mode, the

@@ -4,7 +4,9 @@
 #include "ControlRef.h"
 
 // Every control of both windows, by its layout name. The layout tables, the handlers, the engine,
-// the Qt binding and the test fake all address controls through these.
+// the Qt binding and the test fake all address controls through these. The numbered names are the
+// ones the windows and their controls have always had; the layout tables and the handlers keep
+// them, everything else uses the names below that say what a control is.
 namespace Form1Controls {
 inline constexpr ControlRef Form1{FormId::Form1, "Form1"};
 inline constexpr ControlRef Image1{FormId::Form1, "Image1"};
@@ -21,10 +23,12 @@ inline constexpr ControlRef Timer1{FormId::Form1, "Timer1"};
 inline constexpr ControlRef Timer2{FormId::Form1, "Timer2"};
 
 // What the numbered controls are.
+inline constexpr ControlRef StartForm = Form1;
 inline constexpr ControlRef Banner = Image1;
 inline constexpr ControlRef StartButton = SpeedButton1;
 inline constexpr ControlRef Animation = Animate1;
 inline constexpr ControlRef HintMemo = Memo1;
+inline constexpr ControlRef ModeGroup = GroupBox1;
 inline constexpr ControlRef LatinButton = RadioButton1;
 inline constexpr ControlRef RussianButton = RadioButton2;
 inline constexpr ControlRef SpecialButton = RadioButton3;
@@ -41,6 +45,7 @@ inline constexpr ControlRef Image1{FormId::Form2, "Image1"};
 inline constexpr ControlRef Label11{FormId::Form2, "Label11"};
 inline constexpr ControlRef Label12{FormId::Form2, "Label12"};
 inline constexpr ControlRef Image2{FormId::Form2, "Image2"};
+inline constexpr ControlRef Label13{FormId::Form2, "Label13"};
 inline constexpr ControlRef GroupBox1{FormId::Form2, "GroupBox1"};
 inline constexpr ControlRef Label7{FormId::Form2, "Label7"};
 inline constexpr ControlRef Bevel1{FormId::Form2, "Bevel1"};
@@ -60,14 +65,22 @@ inline constexpr ControlRef Bevel3{FormId::Form2, "Bevel3"};
 inline constexpr ControlRef Timer1{FormId::Form2, "Timer1"};
 
 // What the numbered controls are.
+inline constexpr ControlRef ExerciseForm = Form2;
 inline constexpr ControlRef KeyboardPicture = Image1;
 inline constexpr ControlRef RusLabel = Label11;
 inline constexpr ControlRef ShiftLabel = Label12;
 inline constexpr ControlRef KeyMarker = Image2;
+// Over the keyboard: the other layout is on.
+inline constexpr ControlRef LayoutWarningLabel = Label13;
+// "Задание": the character on display in its frame, what remains and the errors.
+inline constexpr ControlRef TaskGroup = GroupBox1;
+inline constexpr ControlRef CharacterFrame = Bevel1;
 inline constexpr ControlRef RemainingLabel = Label8;
 inline constexpr ControlRef ErrorsLabel = Label10;
 // The character on display.
 inline constexpr ControlRef CharacterDisplay = Edit1;
+// "Результаты": the clock and the average.
+inline constexpr ControlRef ResultsGroup = GroupBox2;
 inline constexpr ControlRef ClockLabel = Label2;
 inline constexpr ControlRef AverageLabel = Label5;
 // The exercise's clock, a tick every 100 ms.

@@ -35,6 +35,11 @@ QString NumberTexts::TrimToTenths(const QString& text, int first) const
     return text + zeroTenths().mid(1);
 }
 
+QString NumberTexts::averageShown(double seconds) const
+{
+    return TrimToTenths(average(seconds), 1);
+}
+
 QString NumberTexts::zeroTenths() const
 {
     return QLatin1Char('0') + separator_ + QLatin1Char('0');

@@ -16,6 +16,8 @@ public:
     QString average(double seconds) const;
     // Shapes a number text for display: one digit after the separator, cut without rounding.
     QString TrimToTenths(const QString& text, int first) const;
+    // An average as the exercise window and the results log show it: cut to tenths ("0,8").
+    QString averageShown(double seconds) const;
     // "0,0" under Russian settings.
     QString zeroTenths() const;
 

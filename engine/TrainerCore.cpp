@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrainerCore.h"
 
+#include "ExerciseAccepted.h"
 #include "FingerHint.h"
 #include "FormControls.h"
 #include "KeyLog.h"
@@ -29,7 +30,7 @@ QString ModeMessage(ExerciseMode mode, const QString& average, int errors, int g
         return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" секунд\r")
                + QStringLiteral("Допущенно ошибок: ") + QString::number(errors);
     }
-    if (errors > 1)
+    if (!ExerciseAccepted(errors))
         return QStringLiteral("Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё...");
     return QStringLiteral("Средняя скорость на один символ: ") + average + QStringLiteral(" сек.\r")
            + QStringLiteral("Ваша оценка: ") + QString::number(grade);
@@ -93,12 +94,14 @@ void TrainerCore::GenerateExercise()
     const DrawnExercise drawn = source_->draw(context(*mode));
     state_.Exercise.setCharacters(drawn.characters, *mode);
     if (drawn.title)
-        ops_.setText(Form2Controls::Form2, *drawn.title);
+        ops_.setText(Form2Controls::ExerciseForm, *drawn.title);
     // An exercise without finger hints finds "Shift" where the layout puts it.
     if (marks_.fingerHints && !drawn.marks.fingerHints)
         ops_.setLeft(Form2Controls::ShiftLabel, KeyboardGeometry::LeftShiftLabelLeft);
     marks_ = drawn.marks;
     ops_.setKeyboardMarks(Form2Controls::KeyboardPicture, marks_);
+    layoutWarnings_ = drawn.layoutWarnings;
+    layoutWarning_.reset(ops_);
 }
 
 void TrainerCore::ShowNextChar()
@@ -109,6 +112,8 @@ void TrainerCore::ShowNextChar()
         throw std::out_of_range("Range check error");
     ops_.setText(CharacterDisplay, QString(state_.Exercise.onDisplay()));
     state_.Exercise.shown(seams_.steadyMilliseconds());
+    if (layoutWarnings_)
+        layoutWarning_.follow(ops_, state_.Exercise.onDisplay());
     if (marks_.fingerHints)
         showFingers();
     else
@@ -124,11 +129,13 @@ void TrainerCore::showFingers()
 
 QString TrainerCore::averageText() const
 {
-    return numbers_.TrimToTenths(numbers_.average(state_.AverageTime), 1);
+    return numbers_.averageShown(state_.AverageTime);
 }
 
 bool TrainerCore::press(QChar typed)
 {
+    if (layoutWarnings_)
+        layoutWarning_.pressed(ops_, state_.Exercise.onDisplay(), typed);
     const bool wrong = state_.Exercise.press(typed, seams_.steadyMilliseconds());
     state_.AverageTime = state_.Exercise.AverageTime();
     return wrong;

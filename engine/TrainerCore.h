@@ -6,6 +6,7 @@
 #include "NumberTexts.h"
 #include "TrainerState.h"
 #include "WindowOps.h"
+#include "WrongLayoutWarning.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -68,4 +69,7 @@ private:
     std::unique_ptr<ExerciseSource> source_;
     // Those of the exercise drawn last, with the finger hint for the character on display.
     KeyboardMarks marks_;
+    // Whether the exercise drawn last warns of the other layout, and the warning.
+    bool layoutWarnings_ = false;
+    WrongLayoutWarning layoutWarning_;
 };

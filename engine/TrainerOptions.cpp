@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrainerOptions.h"
 
-#include "PracticeRules.h"
+#include "Rules.h"
 
 #include <QtGlobal>
 

@@ -41,7 +41,10 @@ DrawnExercise WeakKeyPractice::drawAround(const SourceContext& context, const st
     focus_ = WeakKeyDrawing::KeysInSets(chosen_, sets);
     if (focus_.empty())
         focus_ = fromKeyLog().pick(sets, context.random);
-    return {WeakKeyDrawing::DrawAround(focus_, sets, context.random), ExerciseWindowTitle(focus_), {.focus = focus_}};
+    return {.characters = WeakKeyDrawing::DrawAround(focus_, sets, context.random),
+            .title = ExerciseWindowTitle(focus_),
+            .marks = {.focus = focus_},
+            .layoutWarnings = true};
 }
 
 void WeakKeyPractice::describe(KeyLogRecord& line, const SourceContext& /*context*/) const

@@ -7,6 +7,7 @@
 #include "HelpFile.h"
 #include "TextEncoding.h"
 #include "TextReader.h"
+#include "Windows1251Twin.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -91,17 +92,6 @@ bool ComesBackAsUtf8(QByteArrayView text)
 bool IsAscii(QByteArrayView text)
 {
     return std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-}
-
-// The same text in Windows-1251, if every character of it fits there and the twin is not
-// itself valid UTF-8 beyond ASCII (then it would rightly read as UTF-8).
-std::optional<QByteArray> Windows1251Twin(QByteArrayView utf8Text)
-{
-    const QString text = QString::fromUtf8(utf8Text);
-    const QByteArray twin = AnsiText::Encode(text);
-    if (AnsiText::Decode(twin) != text || DetectTextEncoding(twin) != TextEncoding::Windows1251)
-        return std::nullopt;
-    return twin;
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ struct KeyboardMarks {
     // fingerHint anew for every character, and "Shift" stands on the Shift key of the other hand
     // than the character's key, as the hint says.
     bool fingerHints = false;
+    // The Russian layout's signs printed in red beside its letters, where they differ from the Latin
+    // ones in the same place: "." and "," on the key right of «ю», the digit row's signs. A Russian
+    // text is typed with them; the trainer's own exercises hint the Latin places.
+    bool russianPunctuation = false;
 
     friend bool operator==(const KeyboardMarks&, const KeyboardMarks&) = default;
 };

@@ -132,10 +132,12 @@ void drawLegend(QPainter& painter, const QRectF& area, Qt::Alignment alignment, 
 // --- the keys of the table
 
 // As printed on the key: a letter shows its capital only; a symbol key shows its Shift
-// character above the plain one; the Russian layout's character sits at the lower right.
+// character above the plain one; the Russian layout's character sits at the lower right, and where
+// the Russian signs are printed and the key has two, its Shift sign above it.
 struct CharacterLegends {
     QString upperLeft;
     QString lowerLeft;
+    QString upperRight;
     QString lowerRight;
 };
 
@@ -147,8 +149,27 @@ QString legendText(char16_t character)
 CharacterLegends legendsOf(const KeyCharacters& c)
 {
     const bool letter = c.latin != c.latinShift && QChar(c.latin).toUpper() == QChar(c.latinShift);
-    return {legendText(c.latinShift), letter ? QString() : legendText(c.latin),
+    return {legendText(c.latinShift), letter ? QString() : legendText(c.latin), QString(),
             legendText(c.russianShift ? c.russianShift : c.russian)};
+}
+
+// A Russian sign is printed where it differs from the Latin character of the same place.
+QString russianSign(QChar russian, char16_t latin)
+{
+    return russian.isNull() || russian == QChar(latin) ? QString() : QString(russian);
+}
+
+// The key's legends with the Russian layout's signs, for a key that carries no Russian letter.
+CharacterLegends withRussianSigns(const KeyboardKey& key, KeyHalf russian)
+{
+    CharacterLegends legends = legendsOf(key.characters);
+    if (key.characters.russian)
+        return legends;
+    const QString shifted = russianSign(russian.shifted(), key.characters.latinShift);
+    const QString plain = russianSign(russian.plain(), key.characters.latin);
+    legends.upperRight = plain.isEmpty() ? QString() : shifted;
+    legends.lowerRight = plain.isEmpty() ? shifted : plain;
+    return legends;
 }
 
 struct LegendSlot {
@@ -157,9 +178,10 @@ struct LegendSlot {
     Layout layout;
 };
 
-const std::array<LegendSlot, 3> legendSlots{{
+const std::array<LegendSlot, 4> legendSlots{{
     {&CharacterLegends::upperLeft, Qt::AlignLeft | Qt::AlignTop, Layout::Latin},
     {&CharacterLegends::lowerLeft, Qt::AlignLeft | Qt::AlignBottom, Layout::Latin},
+    {&CharacterLegends::upperRight, Qt::AlignRight | Qt::AlignTop, Layout::Russian},
     {&CharacterLegends::lowerRight, Qt::AlignRight | Qt::AlignBottom, Layout::Russian},
 }};
 
@@ -175,11 +197,10 @@ QRectF legendArea(const KeyboardKey& key)
     return QRectF(cellOf(key)).adjusted(5, 2, -4, -2);
 }
 
-// Each of the key's legends that has a text, with its slot.
+// Each of the legends that has a text, with its slot.
 template <typename Each>
-void forEachLegend(const KeyboardKey& key, Each each)
+void forEachLegend(const CharacterLegends& legends, Each each)
 {
-    const CharacterLegends legends = legendsOf(key.characters);
     for (const LegendSlot& slot : legendSlots) {
         if (!(legends.*slot.text).isEmpty())
             each(slot, legends.*slot.text);
@@ -243,15 +264,19 @@ void paintFocusDot(QPainter& painter, const QRect& cell)
     painter.drawEllipse(QPointF(cell.right() - 6, cell.top() + 7), 3, 3);
 }
 
-void paintCharacterKey(QPainter& painter, const KeyboardKey& key, const KeyLook& look)
+void paintCharacterKey(QPainter& painter, quint8 index, const KeyboardMarks& marks)
 {
+    const KeyboardKey& key = KeyMap::keys()[index];
+    const KeyLook look = lookOf(index, marks);
     const QRect cell = cellOf(key);
     paintKeyBody(painter, {cell}, look.face);
-    forEachLegend(key, [&](const LegendSlot& slot, const QString& text) {
+    const CharacterLegends legends = marks.russianPunctuation ? withRussianSigns(key, {index, Layout::Russian})
+                                                              : legendsOf(key.characters);
+    forEachLegend(legends, [&](const LegendSlot& slot, const QString& text) {
         drawLegend(painter, legendArea(key), slot.alignment, text, legendFont(), inkOf(slot, look));
     });
     if (look.bump)
-        paintBump(painter, legendArea(key), legendFont(), legendsOf(key.characters).upperLeft);
+        paintBump(painter, legendArea(key), legendFont(), legends.upperLeft);
     if (look.focus)
         paintFocusDot(painter, cell);
 }
@@ -380,7 +405,7 @@ std::vector<KeyLegend> KeyLegends(const KeyboardKey& key)
 {
     const QFontMetricsF metrics(legendFont());
     std::vector<KeyLegend> found;
-    forEachLegend(key, [&](const LegendSlot& slot, const QString& text) {
+    forEachLegend(legendsOf(key.characters), [&](const LegendSlot& slot, const QString& text) {
         // The line the text is laid out on, as drawText lays it out in the area.
         const QRectF line = metrics.boundingRect(legendArea(key), int(slot.alignment), text);
         const qreal baseline = line.top() + metrics.ascent();
@@ -393,7 +418,7 @@ std::vector<KeyLegend> KeyLegends(const KeyboardKey& key)
 
 void PaintKeyLegends(QPainter& painter, const KeyboardKey& key)
 {
-    forEachLegend(key, [&](const LegendSlot& slot, const QString& text) {
+    forEachLegend(legendsOf(key.characters), [&](const LegendSlot& slot, const QString& text) {
         drawLegend(painter, legendArea(key), slot.alignment, text, legendFont(), LegendInk(slot.layout));
     });
 }
@@ -419,7 +444,7 @@ void PaintKeyboard(QPainter& painter, QSize size, const KeyboardMarks& marks)
     painter.setTransform(canvasTo(size), true);
     painter.fillRect(QRect(QPoint(0, 0), KeyboardCanvasSize()), Board);
     for (std::size_t index = 0; index < KeyMap::keys().size(); ++index)
-        paintCharacterKey(painter, KeyMap::keys()[index], lookOf(quint8(index), marks));
+        paintCharacterKey(painter, quint8(index), marks);
     for (const ModifierKey& key : modifierKeys())
         paintModifierKey(painter, key);
     if (!marks.fingerHint.isEmpty())

@@ -4,9 +4,9 @@
 #include "Accessibility.h"
 #include "ClipPlayer.h"
 #include "FlatButton.h"
-#include "Pictures.h"
-#include "ToQFont.h"
+#include "PicturePainters.h"
 #include "ProgramTitle.h"
+#include "ToQFont.h"
 #include "WidgetFactory.h"
 #include "WindowSystemFlush.h"
 

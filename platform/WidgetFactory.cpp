@@ -4,8 +4,8 @@
 #include "CachedTextLabel.h"
 #include "ClipPlayer.h"
 #include "FlatButton.h"
+#include "PicturePainters.h"
 #include "ToQFont.h"
-#include "Pictures.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -79,8 +79,24 @@ QWidget* createRadioButton(const ControlSpec& row, QWidget* parent)
     return button;
 }
 
+// Its text centred in its box, the box as large as the row makes it whatever the text.
+QWidget* createNotice(const ControlSpec& row, QWidget* parent)
+{
+    auto* notice = new QLabel(captionOf(row.caption), parent);
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+    notice->setAutoFillBackground(true);
+    notice->setFixedSize(row.geometry.width, row.geometry.height);
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::Window, toQColor(*row.background));
+    notice->setPalette(palette);
+    return notice;
+}
+
 QWidget* createLabel(const ControlSpec& row, QWidget* parent)
 {
+    if (row.background)
+        return createNotice(row, parent);
     // A label paints only its text, over its parent's background.
     auto* label = new CachedTextLabel(captionOf(row.caption), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

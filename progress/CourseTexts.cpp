@@ -3,7 +3,7 @@
 
 #include "CourseOrder.h"
 #include "KeyTexts.h"
-#include "PracticeRules.h"
+#include "Rules.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@ QString Judged()
 {
     return QStringLiteral("по последним %1 нажатиям за %2 дней, в любом режиме")
         .arg(MasteryRules::WindowPresses)
-        .arg(PracticeRules::PeriodDays);
+        .arg(RecentPractice::Days);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ QString CourseTexts::Explained()
     return QStringLiteral("С этого уровня курс продолжится при следующем нажатии СТАРТ. Клавиша освоена, когда её "
                           "последних нажатий за %1 дней (не больше %2, в любом режиме) не меньше %3, ошибок среди них "
                           "не больше %4, а оценка по ним не ниже %5. Выбранные период и режим на курс не влияют.")
-        .arg(PracticeRules::PeriodDays)
+        .arg(RecentPractice::Days)
         .arg(WindowPresses)
         .arg(LeastPresses)
         .arg(MostWrong)
@@ -76,6 +76,12 @@ QString CourseTexts::VerdictTold(const KeyMastery& key)
     if (key.mastered())
         return QStringLiteral("в курсе освоена") + window;
     return QStringLiteral("в курсе не освоена: ") + ShortfallText(key) + window;
+}
+
+QString CourseTexts::Describe(KeyHalf half, const KeyFigure* figure, const KeyMastery* course)
+{
+    const QString text = KeyTexts::Describe(half, figure);
+    return course ? text + QStringLiteral(" за период; ") + VerdictTold(*course) : text;
 }
 
 QString CourseTexts::GradeBesideCourse()

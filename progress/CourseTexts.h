@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Course.h"
+#include "KeyFigures.h"
 
 #include <QString>
 
@@ -24,6 +25,9 @@ QString Verdict(const KeyMastery& key);
 // An open key's verdict as its tooltip ends: "в курсе освоена (последние 20 нажатий)", "в курсе не
 // освоена: ошибок 2 из 20 (последние 20 нажатий)".
 QString VerdictTold(const KeyMastery& key);
+// A key as KeyTexts::Describe tells it; one open in a course adds the course's verdict, and says the
+// grade is the period's: "…, оценка 6 за период; в курсе освоена (последние 20 нажатий)".
+QString Describe(KeyHalf half, const KeyFigure* figure, const KeyMastery* course);
 // The tooltips of the key table's columns "Оценка", where the column "Курс" stands beside it, and
 // "Курс": the grade is the period's, the verdict the course's presses'.
 QString GradeBesideCourse();

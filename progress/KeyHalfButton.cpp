@@ -2,8 +2,8 @@
 #include "KeyHalfButton.h"
 
 #include "Contrast.h"
+#include "CourseTexts.h"
 #include "KeyMap.h"
-#include "KeyTexts.h"
 #include "KeyboardPainter.h"
 
 #include <QPainter>
@@ -56,7 +56,7 @@ KeyHalfButton::KeyHalfButton(KeyHalf half, qreal scale, QWidget* parent)
 void KeyHalfButton::setFigure(const KeyFigure* figure, const KeyMastery* course)
 {
     grade_ = figure ? figure->grade : std::nullopt;
-    const QString description = KeyTexts::Describe(half_, figure, course);
+    const QString description = CourseTexts::Describe(half_, figure, course);
     setToolTip(description);
     setAccessibleDescription(description);
     update();

@@ -4,7 +4,7 @@
 #include "KeyHalfButton.h"
 #include "KeyboardPainter.h"
 #include "PictureWidget.h"
-#include "PracticeRules.h"
+#include "Rules.h"
 
 namespace {
 

@@ -96,7 +96,7 @@ QVariant KeyTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return Columns.at(index.column()).text(row);
     if (role == Qt::ToolTipRole)
-        return KeyTexts::Describe(row.figure.half, &row.figure, row.course ? &*row.course : nullptr);
+        return CourseTexts::Describe(row.figure.half, &row.figure, row.course ? &*row.course : nullptr);
     if (role == Qt::TextAlignmentRole && index.column() != Key && index.column() != CommonWrong)
         return int(Qt::AlignCenter);
     return {};

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyTexts.h"
 
-#include "CourseTexts.h"
 #include "LearnerFiles.h"
 
 #include <QStringList>
@@ -18,7 +17,7 @@ QString KeyTexts::Presses(int count)
     return QString::number(count) + QLatin1Char(' ') + word;
 }
 
-QString KeyTexts::Describe(KeyHalf half, const KeyFigure* figure, const KeyMastery* course)
+QString KeyTexts::Describe(KeyHalf half, const KeyFigure* figure)
 {
     QString text = half.label() + QStringLiteral(": ");
     if (!figure || !figure->grade)
@@ -29,9 +28,7 @@ QString KeyTexts::Describe(KeyHalf half, const KeyFigure* figure, const KeyMaste
                     .arg(figure->medianMilliseconds())
                     .arg(figure->errorPercent())
                     .arg(*figure->grade);
-    if (!course)
-        return text;
-    return text + QStringLiteral(" за период; ") + CourseTexts::VerdictTold(*course);
+    return text;
 }
 
 QString KeyTexts::GradeColumn()
@@ -49,8 +46,16 @@ QString KeyTexts::WeakKeys(const KeyFigures& figures)
         weakest.append(key.half.label());
     }
     if (weakest.isEmpty())
-        return QStringLiteral("Слабые клавиши: — (нужно не меньше %1 нажатий на клавишу)").arg(KeyFigure::GradedFrom);
+        return QStringLiteral("Слабые клавиши: — (нужно не меньше %1 нажатий на клавишу)").arg(KeyFigureRules::GradedFrom);
     return QStringLiteral("Слабые клавиши: ") + weakest.join(QStringLiteral(", "));
+}
+
+QString KeyTexts::SlowPairs(const std::vector<LetterPairFigure>& pairs)
+{
+    QStringList told;
+    for (const LetterPairFigure& pair : pairs)
+        told.append(QStringLiteral("«%1» %2 мс").arg(pair.letters).arg(pair.medianMilliseconds()));
+    return QStringLiteral("Медленные сочетания: ") + told.join(QStringLiteral(", "));
 }
 
 QString KeyTexts::Errors(const KeyFigures& figures)

@@ -3,6 +3,7 @@
 
 #include "AppendProbe.h"
 #include "KeyFigures.h"
+#include "LetterPairs.h"
 
 #include <QString>
 
@@ -14,13 +15,14 @@ namespace KeyTexts {
 // "1 нажатие", "3 нажатия", "12 нажатий": the plural by the last two digits.
 QString Presses(int count);
 // "«ж» (рус.): 23 нажатия, медиана 640 мс, ошибок 9 %, оценка 7", or "…: мало данных" without a
-// grade; a key without presses has no figure. A key open in a course adds the course's verdict, and
-// says the grade is the period's: "…, оценка 6 за период; в курсе освоена (последние 20 нажатий)".
-QString Describe(KeyHalf half, const KeyFigure* figure, const KeyMastery* course = nullptr);
+// grade; a key without presses has no figure.
+QString Describe(KeyHalf half, const KeyFigure* figure);
 // The tooltip of the key table's column "Оценка".
 QString GradeColumn();
 // "Слабые клавиши: «ж» (рус.), «э» (рус.), «ъ» (рус.)": the three weakest graded keys.
 QString WeakKeys(const KeyFigures& figures);
+// "Медленные сочетания: «ст» 420 мс, «ре» 390 мс": the slowest letter pairs, at least one.
+QString SlowPairs(const std::vector<LetterPairFigure>& pairs);
 // "Ошибки: не та раскладка N, Shift M, соседняя клавиша K, другие L".
 QString Errors(const KeyFigures& figures);
 QString UnreadLines(int count);

@@ -8,7 +8,7 @@
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
 #include "KeyTexts.h"
-#include "PracticeRules.h"
+#include "Rules.h"
 #include "RussianFormat.h"
 #include "TableRows.h"
 #include "WeakKeyDrawing.h"
@@ -47,6 +47,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     weakKeys_ = Line(QStringLiteral("weakKeys"));
+    slowPairs_ = Line(QStringLiteral("slowPairs"));
     errors_ = Line(QStringLiteral("keyErrors"));
     unread_ = Line(QStringLiteral("unreadKeyLines"));
     unwritable_ = Line(QStringLiteral("keyLogUnwritable"));
@@ -56,6 +57,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent)
     bold.setBold(true);
     weakKeys_->setFont(bold);
     layout->addWidget(weakKeys_);
+    layout->addWidget(slowPairs_);
     layout->addWidget(errors_);
     layout->addWidget(unread_);
     layout->addWidget(unwritable_);
@@ -107,10 +109,10 @@ void KeysPage::buildCourses(QLayout* column)
 {
     for (const Layout layout : {Layout::Latin, Layout::Russian}) {
         const QString name = layout == Layout::Latin ? QStringLiteral("Latin") : QStringLiteral("Russian");
-        CourseLines& lines = courses_[std::size_t(layout)];
-        lines.level = Line(QStringLiteral("course") + name);
-        lines.notMastered = Line(QStringLiteral("notMastered") + name);
-        for (QLabel* line : {lines.level, lines.notMastered}) {
+        CourseLabels& labels = courses_[std::size_t(layout)];
+        labels.level = Line(QStringLiteral("course") + name);
+        labels.notMastered = Line(QStringLiteral("notMastered") + name);
+        for (QLabel* line : {labels.level, labels.notMastered}) {
             line->setToolTip(CourseTexts::Explained());
             line->hide();
             column->addWidget(line);
@@ -179,17 +181,17 @@ void KeysPage::updatePracticeButton()
     practice_->setText(chosen ? QStringLiteral("Тренировать выбранные клавиши") : QStringLiteral("Тренировать слабые клавиши"));
     if (chosen)
         offer(practice_, QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
-                             .arg(WeakKeyDrawing::FocusPositions)
+                             .arg(PracticeRules::FocusPositions)
                              .arg(ExerciseLength)
                              .arg(QuotedNames(map_->chosen())));
     else
         offer(practice_,
               QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
                              "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
-                  .arg(WeakKeyDrawing::FocusPositions)
+                  .arg(PracticeRules::FocusPositions)
                   .arg(ExerciseLength)
                   .arg(PracticeRules::FocusKeys)
-                  .arg(PracticeRules::PeriodDays));
+                  .arg(RecentPractice::Days));
 }
 
 void KeysPage::start(const QStringList& arguments)
@@ -201,13 +203,13 @@ void KeysPage::start(const QStringList& arguments)
 void KeysPage::showCourses(const std::vector<Course>& courses)
 {
     for (const Layout layout : {Layout::Latin, Layout::Russian}) {
-        const CourseLines& lines = courses_[std::size_t(layout)];
+        const CourseLabels& labels = courses_[std::size_t(layout)];
         const auto course = std::ranges::find(courses, layout, &Course::layout);
         const bool begun = course != courses.end();
-        lines.level->setText(begun ? CourseTexts::Level(*course) : QString());
-        lines.notMastered->setText(begun ? CourseTexts::NotMastered(*course) : QString());
-        lines.level->setVisible(begun);
-        lines.notMastered->setVisible(!lines.notMastered->text().isEmpty());
+        labels.level->setText(begun ? CourseTexts::Level(*course) : QString());
+        labels.notMastered->setText(begun ? CourseTexts::NotMastered(*course) : QString());
+        labels.level->setVisible(begun);
+        labels.notMastered->setVisible(!labels.notMastered->text().isEmpty());
     }
 }
 
@@ -215,6 +217,9 @@ void KeysPage::showFigures(const PeriodData& data)
 {
     const KeyFigures& figures = data.keyFigures();
     weakKeys_->setText(KeyTexts::WeakKeys(figures));
+    // No pair has enough presses yet: nothing to tell, as in the mode of special characters always.
+    slowPairs_->setVisible(!data.slowPairs().empty());
+    slowPairs_->setText(data.slowPairs().empty() ? QString() : KeyTexts::SlowPairs(data.slowPairs()));
     errors_->setText(KeyTexts::Errors(figures));
     unread_->setText(KeyTexts::UnreadLines(data.unreadKeyLines()));
     unread_->setVisible(data.unreadKeyLines() > 0);

@@ -18,7 +18,7 @@ class QStackedWidget;
 class QTableView;
 
 // The "Клавиши" page: which keys hold the learner back over the period, on a key map and in a
-// table, with the weakest keys and the kinds of errors named; each layout's course as the trainer
+// table, with the weakest keys, the slowest letter pairs and the kinds of errors named; each layout's course as the trainer
 // will go on with it; and the buttons that start the weak-key practice and the course.
 class KeysPage : public QWidget {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
 
 private:
     // A layout's course: its level, and the open keys not mastered yet.
-    struct CourseLines {
+    struct CourseLabels {
         QLabel* level;
         QLabel* notMastered;
     };
@@ -48,13 +48,14 @@ private:
 
     TrainerStarter starter_;
     QLabel* weakKeys_;
+    QLabel* slowPairs_;
     QLabel* errors_;
     QLabel* unread_;
     QLabel* unwritable_;
     QLabel* damaged_;
     QLabel* lastPractice_;
     // By Layout.
-    std::array<CourseLines, 2> courses_;
+    std::array<CourseLabels, 2> courses_;
     QPushButton* practice_;
     QPushButton* course_;
     QPushButton* courseFrom_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PracticeRules.h"
 #include "ResultsRecord.h"
+#include "Rules.h"
 
 #include <QString>
 
@@ -22,6 +22,6 @@ struct Period {
 
 inline const std::array<Period, 3> Periods{{
     {QStringLiteral("За всё время"), 0},
-    {QStringLiteral("За %1 дней").arg(PracticeRules::PeriodDays), PracticeRules::PeriodDays},
+    {QStringLiteral("За %1 дней").arg(RecentPractice::Days), RecentPractice::Days},
     {QStringLiteral("За 7 дней"), 7},
 }};

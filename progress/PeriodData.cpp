@@ -133,16 +133,21 @@ void PeriodData::matchKeyLines(qsizetype fromRecord)
     }
 }
 
-KeyFigures PeriodData::keyFiguresOfPeriod(qint64 now) const
+// The key figures and the letter pairs, in one pass over the key log.
+void PeriodData::countKeysOfPeriod(qint64 now)
 {
     const Period& period = Periods.at(period_);
     const ExerciseModes::Choice& mode = ExerciseModes::Choices.at(mode_);
-    KeyFiguresBuilder builder;
+    KeyFiguresBuilder keys;
+    LetterPairsBuilder pairs;
     for (const KeyLogRecord& exercise : keyRecords_) {
-        if (period.holds(exercise.at, now) && mode.holds(exercise))
-            builder.add(exercise);
+        if (period.holds(exercise.at, now) && mode.holds(exercise)) {
+            keys.add(exercise);
+            pairs.add(exercise);
+        }
     }
-    return builder.finish(TrainersLimits(folder_));
+    keyFigures_ = keys.finish(TrainersLimits(folder_));
+    slowPairs_ = pairs.finish();
 }
 
 // Course::Read reads the log back from its end, as the trainer's START does, so the window tells
@@ -168,7 +173,7 @@ void PeriodData::refresh()
         if (period.holds(records_[row], now) && mode.holds(records_[row]))
             rows_.append(row);
     }
-    keyFigures_ = keyFiguresOfPeriod(now);
+    countKeysOfPeriod(now);
     keyLogBlocked_ = AppendBlocked(QDir(folder_).filePath(LearnerFiles::KeyLog));
     Q_EMIT changed();
 }

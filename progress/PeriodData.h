@@ -5,6 +5,7 @@
 #include "Course.h"
 #include "KeyFigures.h"
 #include "KeyLogReader.h"
+#include "LetterPairs.h"
 #include "LogFollower.h"
 #include "ResultsLogReader.h"
 
@@ -22,9 +23,10 @@
 
 // What the progress window shows for the period chosen, read from the results log and the key log
 // in one folder and kept up to date while the trainer appends to them: the records and the rows of
-// the period and the mode, the key figures, the courses, and the counts of what could not be read. It feeds the
-// summary, the charts, the tables, the key page and the CSV, and tells them when it changes. It never
-// writes: it only opens the key log as the trainer would append to it, to tell whether it could.
+// the period and the mode, the key figures and the slowest letter pairs, the courses, and the
+// counts of what could not be read. It feeds the summary, the charts, the tables, the key page and
+// the CSV, and tells them when it changes. It never writes: it only opens the key log as the
+// trainer would append to it, to tell whether it could.
 class PeriodData : public QObject {
     Q_OBJECT
 
@@ -52,6 +54,8 @@ public:
     int unreadRuns() const { return results_->unreadRuns(); }
 
     const KeyFigures& keyFigures() const { return keyFigures_; }
+    // The slowest letter pairs of the period and the mode, the slowest first.
+    const std::vector<LetterPairFigure>& slowPairs() const { return slowPairs_; }
     bool anyKeyExercise() const { return !keyRecords_.isEmpty(); }
     int unreadKeyLines() const { return keys_.unreadableLines(); }
     int damagedKeyLines() const { return keys_.damagedLines(); }
@@ -76,7 +80,7 @@ private:
     bool readResults(QByteArrayView bytes);
     bool readKeys(QByteArrayView bytes);
     void matchKeyLines(qsizetype fromRecord);
-    KeyFigures keyFiguresOfPeriod(qint64 now) const;
+    void countKeysOfPeriod(qint64 now);
     void readCourses();
     void refresh();
 
@@ -105,4 +109,5 @@ private:
 
     QList<qsizetype> rows_;
     KeyFigures keyFigures_;
+    std::vector<LetterPairFigure> slowPairs_;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressPlot.h"
 
-#include "ProgressSummary.h"
 #include "RecentSpeeds.h"
 #include "RussianFormat.h"
 
@@ -73,7 +72,7 @@ private:
 QString Range(const QList<QPointF>& points, const QString& unit)
 {
     const auto [low, high] = std::ranges::minmax_element(points, {}, &QPointF::y);
-    return QStringLiteral("от %1 до %2%3").arg(WholeSpeed(low->y()), WholeSpeed(high->y()), unit);
+    return QStringLiteral("от %1 до %2%3").arg(RussianFormat::WholeSpeed(low->y()), RussianFormat::WholeSpeed(high->y()), unit);
 }
 
 }  // namespace
@@ -121,7 +120,7 @@ QString ProgressPlot::describeSpeed() const
         parts.append(QStringLiteral("не засчитанные ") + Range(notAccepted, unit));
     if (!recentMean.isEmpty()) {
         parts.append(QStringLiteral("среднее последних 10 засчитанных: сначала %1, в конце %2%3")
-                         .arg(WholeSpeed(recentMean.front().y()), WholeSpeed(recentMean.back().y()), unit));
+                         .arg(RussianFormat::WholeSpeed(recentMean.front().y()), RussianFormat::WholeSpeed(recentMean.back().y()), unit));
     }
     return parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }

@@ -2,9 +2,9 @@
 #include "ProgressSummary.h"
 
 #include "RecentSpeeds.h"
+#include "RussianFormat.h"
 
 #include <algorithm>
-#include <cmath>
 
 ProgressSummary ProgressSummary::Of(const QList<ResultsRecord>& records, const QList<qsizetype>& rows)
 {
@@ -26,17 +26,11 @@ ProgressSummary ProgressSummary::Of(const QList<ResultsRecord>& records, const Q
     return summary;
 }
 
-QString WholeSpeed(double speed)
-{
-    // std::round takes halves away from zero.
-    return QString::number(std::round(speed), 'f', 0);
-}
-
 namespace {
 
 QString SpeedText(const QString& label, const std::optional<double>& speed)
 {
-    return label + (speed ? WholeSpeed(*speed) + QStringLiteral(" зн/мин") : QStringLiteral("—"));
+    return label + (speed ? RussianFormat::WholeSpeed(*speed) + QStringLiteral(" зн/мин") : QStringLiteral("—"));
 }
 
 }  // namespace

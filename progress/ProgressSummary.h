@@ -20,9 +20,6 @@ struct ProgressSummary {
     static ProgressSummary Of(const QList<ResultsRecord>& records, const QList<qsizetype>& rows);
 };
 
-// A speed as the window shows it: a whole number, halves rounded away from zero.
-QString WholeSpeed(double speed);
-
 // The summary's label texts, in order: exercises, accepted, best speed, the last ten.
 QStringList SummaryTexts(const ProgressSummary& summary);
 // The label of runs of lines that were not records; shown only when there are any.

@@ -2,7 +2,6 @@
 #include "RecordTableModel.h"
 
 #include "ExerciseModes.h"
-#include "ProgressSummary.h"
 #include "RussianFormat.h"
 
 #include <algorithm>
@@ -28,7 +27,7 @@ const std::array<TableColumn, RecordTableModel::ColumnCount> Columns{{
      [](const ResultsRecord& r) { return r.time ? RussianFormat::DateTime(*r.time) : r.unreadStamp; }},
     {QStringLiteral("Скорость, зн/мин"),
      [](const ResultsRecord& r) { return r.speed().value_or(Lowest); },
-     [](const ResultsRecord& r) { return r.speed() ? WholeSpeed(*r.speed()) : QStringLiteral("—"); }},
+     [](const ResultsRecord& r) { return r.speed() ? RussianFormat::WholeSpeed(*r.speed()) : QStringLiteral("—"); }},
     {QStringLiteral("Секунд на символ"),
      [](const ResultsRecord& r) { return r.seconds(); },
      [](const ResultsRecord& r) {

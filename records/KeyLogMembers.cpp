@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLogMembers.h"
 
+#include "CourseLayout.h"
 #include "CourseOrder.h"
 #include "KeyLogStamp.h"
 #include "KeyMap.h"
@@ -32,16 +33,6 @@ std::optional<KeyHalf> NamedInMode(QChar name, ExerciseMode mode)
     if (half || mode != ExerciseMode::Mixed)
         return half;
     return KeyHalf::Named(name, russian ? Layout::Latin : Layout::Russian);
-}
-
-// The layout of a mode that has a course.
-std::optional<Layout> CourseLayout(ExerciseMode mode)
-{
-    if (mode == ExerciseMode::Latin)
-        return Layout::Latin;
-    if (mode == ExerciseMode::Russian)
-        return Layout::Russian;
-    return std::nullopt;
 }
 
 int LastLevel(Layout layout)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordLines.h"
 
+#include "ExerciseAccepted.h"
 #include "ExerciseLength.h"
 
 QString RecordLines::Compose(Shape shape, const QList<QString>& numbers)
@@ -37,7 +38,7 @@ QStringList RecordLines::OfExercise(const QString& stamp, const QString& seconds
         stamp,
         Compose(Speed, {seconds}),
         Compose(Count, {QString::number(ExerciseLength), QString::number(errors)}),
-        errors <= 1 ? Compose(Grade, {QString::number(grade)}) : NotAccepted.toString(),
+        ExerciseAccepted(errors) ? Compose(Grade, {QString::number(grade)}) : NotAccepted.toString(),
         QString(),
     };
 }

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes one of the readers of outside files with libFuzzer (clang, AddressSanitizer, UBSan).
-# Usage: scripts/fuzz.sh fuzz_help_file|fuzz_avi_clip|fuzz_results_log|fuzz_key_log [SECONDS]
+# Usage: scripts/fuzz.sh fuzz_help_file|fuzz_avi_clip|fuzz_results_log|fuzz_key_log|fuzz_learner_text [SECONDS]
 # The corpus in fuzz/corpus/ only seeds the run; new inputs go to a scratch folder. The build tree
 # is build-fuzz, or FUZZ_BUILD_DIR: runs at the same time each need their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?usage: scripts/fuzz.sh fuzz_help_file|fuzz_avi_clip|fuzz_results_log|fuzz_key_log [SECONDS]}
+target=${1:?usage: scripts/fuzz.sh fuzz_help_file|fuzz_avi_clip|fuzz_results_log|fuzz_key_log|fuzz_learner_text [SECONDS]}
 seconds=${2:-600}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 

@@ -17,7 +17,8 @@ constexpr FontSpec groupFont{"Arial", 13, FontWeight::Bold};
 constexpr FontSpec figureFont{"Arial", 16, FontWeight::Bold};
 
 // Pictures and labels that overlap are drawn in table order: the keyboard lowest, then "Rus" and
-// "Shift", the marker over all. Labels and the marker show what lies under them around their ink.
+// "Shift", the marker over them. Labels and the marker show what lies under them around their ink;
+// the layout warning, over all, hides the digit row under its box while it shows.
 constexpr std::array controls{
     ControlSpec{.ref = Image1, .kind = ControlKind::Picture,
                 .geometry = {KeyboardGeometry::PictureLeft, KeyboardGeometry::PictureTop,
@@ -30,6 +31,10 @@ constexpr std::array controls{
                 .font = {"MS Sans Serif", 21, FontWeight::Bold}, .color = LightRed, .caption = "Shift", .flags = Hidden},
     ControlSpec{.ref = Image2, .kind = ControlKind::Picture, .geometry = {385, 215, 37, 40},
                 .picture = Picture::KeyMarker},
+    ControlSpec{.ref = Label13, .kind = ControlKind::Label,
+                .geometry = {KeyboardGeometry::PictureLeft, KeyboardGeometry::PictureTop,
+                             KeyboardGeometry::PictureWidth, KeyboardGeometry::RowPitch},
+                .font = {"Arial", 15, FontWeight::Bold}, .color = DarkRed, .background = LightYellow, .flags = Hidden},
     ControlSpec{.ref = GroupBox1, .kind = ControlKind::GroupBox, .geometry = {8, 0, 201, 105}, .font = groupFont,
                 .caption = " Задание "},
     ControlSpec{.ref = Label7, .kind = ControlKind::Label, .parent = "GroupBox1", .geometry = {104, 16, 66, 16},

@@ -35,6 +35,8 @@ inline constexpr Rgb Red{255, 0, 0};
 inline constexpr Rgb LightRed{255, 60, 60};
 inline constexpr Rgb Purple{128, 0, 128};
 inline constexpr Rgb Teal{0, 128, 128};
+inline constexpr Rgb DarkRed{160, 0, 0};
+inline constexpr Rgb LightYellow{255, 255, 225};
 }  // namespace Colors
 
 struct Geometry {
@@ -65,6 +67,7 @@ struct ControlSpec {
     Geometry geometry;
     FontSpec font;            // fonts are resolved in the table: every text control names its own
     std::optional<Rgb> color;
+    // A memo's ground; a label with one is a notice: an opaque box of it, framed in the text's colour.
     std::optional<Rgb> background;
     const char* caption = "";  // UTF-8
     std::uint32_t flags = 0;

@@ -27,8 +27,8 @@ public:
 
     TrainerState state;
     TrainerCore core;
-    TForm1 Form1;
-    TForm2 Form2;
+    StartWindow Form1;
+    ExerciseWindow Form2;
 
 private:
     WindowOps& ops_;

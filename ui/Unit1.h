@@ -46,3 +46,5 @@ private:
     std::function<QString()> currentDirectory_;
     bool hintErrorOpen_ = false;
 };
+
+using StartWindow = TForm1;

@@ -28,3 +28,5 @@ private:
     WindowOps& ops_;
     TrainerState& state_;
 };
+
+using ExerciseWindow = TForm2;

@@ -4,7 +4,9 @@
 and events only, over a key log of nine exercises at the course's first level: for every
 character shown the key marker says which finger types it, and the tenth exercise's result box,
 activated for the reader, ends with the key it opened. Choosing the Russian letters first puts
-the course's level and next key into the start window's hint box. Types what the tree says is to be typed.
+the course's level and next key into the start window's hint box. Types the first three characters
+the tree shows with their keys in the Latin layout, which brings up the layout warning, announced,
+and the rest as the tree says, which takes it away.
 
 Usage: follow_course.py PROGRAM_PID WORKING_DIR
 """
@@ -12,8 +14,9 @@ import re
 import subprocess
 import sys
 
-from atspi_reading import Atspi, check, descendants, wait_for
-from follow_exercise import CHARACTER, EXERCISE_LENGTH, REMAINING, RESULT, click, exercise_started, follow, type_text
+from atspi_reading import Atspi, check, descendants, showing, wait_for
+from follow_exercise import (CHARACTER, EXERCISE_LENGTH, REMAINING, RESULT, announcements, click, exercise_started,
+                             follow, type_text)
 
 Role = Atspi.Role
 State = Atspi.StateType
@@ -31,7 +34,14 @@ FINGERS = {
     "в": "левый средний",
     "л": "правый средний",
 }
+# The same keys in the Latin layout.
+LATIN_KEYS = {"а": "f", "о": "j", "в": "d", "л": "k"}
 OPENED = "Новая клавиша: «ы», левый безымянный палец."
+WARNING = "Включена латинская раскладка: переключите на русскую."
+WARNING_DESCRIPTION = "Не та раскладка клавиатуры"
+WRONG_LAYOUT_PRESSES = 3
+# The result of the exercise with its wrong-layout presses.
+RESULT_WITH_ERRORS = re.compile(RESULT.pattern.replace("ошибок: 0", f"ошибок: {WRONG_LAYOUT_PRESSES}"))
 HINT = "Курс русских букв: открыто 4 из 33 (а о в л). Следующая клавиша «ы», левый безымянный палец."
 
 
@@ -56,17 +66,25 @@ def key_marker(window):
                  and node.get_name() == MARKER_NAME), None)
 
 
-def type_with_hints(trainer, window):
-    """Each character shown is one of the level's keys, and the marker says its finger."""
+def type_with_hints(trainer, events, window):
+    """Each character shown is one of the level's keys, and the marker says its finger. The first
+    presses in the Latin layout bring up the warning, the first right press takes it away."""
     controls = wait_for("the remaining count at 15", lambda: exercise_started(trainer, window))
     marker = wait_for("the key marker", lambda: key_marker(window))
     character = controls[CHARACTER]
-    for remaining in range(EXERCISE_LENGTH, 0, -1):
+    warning = controls[WARNING_DESCRIPTION]
+    for typed in range(EXERCISE_LENGTH):
+        remaining = EXERCISE_LENGTH - typed
         shown = character.get_name()
         check(shown in FINGERS, f"{shown!r} shown at the course's first level")
         wait_for(f"the key marker described as {FINGERS[shown]!r} for {shown!r}",
                  lambda: marker.get_description() == FINGERS[shown])
-        type_text(shown)
+        check(showing(warning) == (typed == WRONG_LAYOUT_PRESSES), f"the warning's showing after {typed} presses")
+        type_text(LATIN_KEYS[shown] if typed < WRONG_LAYOUT_PRESSES else shown)
+        if typed + 1 == WRONG_LAYOUT_PRESSES:
+            wait_for("the warning announced", lambda: announcements(events, WARNING) == 1)
+        if typed == WRONG_LAYOUT_PRESSES:
+            wait_for("the warning gone after a right press", lambda: not showing(warning))
         if remaining > 1:
             wait_for(f"the remaining count at {remaining - 1} after {shown!r} was typed",
                      lambda: controls[REMAINING].get_name() == str(remaining - 1))
@@ -81,7 +99,8 @@ def read_result(trainer, events, activations_before):
     result = next((text for text in texts if text.startswith("Средняя скорость")), None)
     check(result is not None, f"the result box says {texts!r}")
     *lines, last = re.split(r"\r\n|\r|\n", result)
-    check(RESULT.fullmatch("\n".join(lines)) is not None and last == OPENED, f"the result box says {result!r}")
+    check(RESULT_WITH_ERRORS.fullmatch("\n".join(lines)) is not None and last == OPENED,
+          f"the result box says {result!r}")
     subprocess.run(["xdotool", "key", "Return"], check=True)
     wait_for("the start window back", lambda: trainer.window(START_TITLE))
 
@@ -89,9 +108,10 @@ def read_result(trainer, events, activations_before):
 def follow_course(events, trainer, _directory):
     window = start_exercise(trainer)
     activations = events.count("window:activate", Role.ALERT)
-    type_with_hints(trainer, window)
+    type_with_hints(trainer, events, window)
     read_result(trainer, events, activations)
-    print(f"course accessibility: {EXERCISE_LENGTH} keys typed with their fingers read, {OPENED!r} read")
+    print(f"course accessibility: {EXERCISE_LENGTH} keys typed with their fingers read, the layout warning "
+          f"announced, {OPENED!r} read")
 
 
 if __name__ == "__main__":

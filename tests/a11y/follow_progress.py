@@ -46,9 +46,11 @@ SUMMARY_LABELS = tuple(text.split(":")[0] + ":" for text in BEFORE)
 # The prepared key log: one exercise of fifteen «ж» at 500 ms, the fifth typed as ";" (the key's
 # Latin character), and one of the Russian course at its first level of fifteen «э» at 700 ms.
 # Less each first press, 14 presses a key: weakness 500 × (14 + 2) / 14 000 = 0.57 s (grade 9
-# under help.txt) and 0.7 s (grade 8). The course's first keys have no presses.
+# under help.txt) and 0.7 s (grade 8). The course's first keys have no presses. The letter pair
+# «жж» loses the two presses beside the slip: 12 presses, «ээ» 14.
 KEY_LABELS = (
     "Слабые клавиши: «э» (рус.), «ж» (рус.)",
+    "Медленные сочетания: «ээ» 700 мс, «жж» 500 мс",
     "Ошибки: не та раскладка 1, Shift 0, соседняя клавиша 0, другие 0",
     "Курс, русские буквы: 4 из 33, следующая «ы».",
     "Ещё не освоены: «а» (нажатий 0 из 10), «о» (нажатий 0 из 10), «в» (нажатий 0 из 10), «л» (нажатий 0 из 10).",

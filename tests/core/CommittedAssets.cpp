@@ -2,6 +2,7 @@
 #include "CommittedAssets.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,13 @@ QStringList AssetLines(const QString& path)
     return lines;
 }
 
-QRegularExpression OffensiveWord()
+OffensiveWords CommittedOffensiveWords()
 {
-    QStringList fragments;
-    for (const QString& line : AssetLines(QStringLiteral("words/offensive.txt"))) {
+    const QStringList lines = AssetLines(QStringLiteral("words/offensive.txt"));
+    EXPECT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\^?([a-z]+|[а-яё]+)\\$?$")).match(line).hasMatch())
             << line.toStdString();
-        QString core = line;
-        const bool atStart = core.startsWith(u'^');
-        const bool atEnd = core.endsWith(u'$');
-        core.remove(u'^').remove(u'$');
-        fragments.append((atStart ? QStringLiteral("^") : QString()) + QRegularExpression::escape(core) +
-                         (atEnd ? QStringLiteral("$") : QString()));
     }
-    EXPECT_FALSE(fragments.isEmpty());
-    return QRegularExpression(fragments.join(u'|'));
+    return OffensiveWords::Load(QStringLiteral(PALTSEBEG_ASSETS "/words/offensive.txt"));
 }

@@ -109,8 +109,8 @@ TEST_P(CourseDraw, FivePositionsFromTheFocusKeysTheOthersFromAllOpenKeys)
         ExerciseRandom random(seed);
         const auto exercise = Draw(open, c.focus, random);
         const int focused = int(std::ranges::count_if(exercise, [&](QChar ch) { return focusCharacters.contains(ch); }));
-        ASSERT_GE(focused, WeakKeyDrawing::FocusPositions) << "seed " << seed;
-        moreFocus = moreFocus || focused > WeakKeyDrawing::FocusPositions;
+        ASSERT_GE(focused, PracticeRules::FocusPositions) << "seed " << seed;
+        moreFocus = moreFocus || focused > PracticeRules::FocusPositions;
         seen.insert(exercise.begin(), exercise.end());
         for (const QChar ch : exercise) {
             if (!focusCharacters.contains(ch))
@@ -163,9 +163,9 @@ TEST_P(CourseDrawLimits, NoCharacterThriceInARowNorOverSixTimes)
         for (int i = 2; i < ExerciseLength; ++i)
             ASSERT_FALSE(exercise[i] == exercise[i - 1] && exercise[i] == exercise[i - 2]) << text.toStdString();
         for (const QChar ch : exercise)
-            ASSERT_LE(std::ranges::count(exercise, ch), MostRepeats) << text.toStdString();
+            ASSERT_LE(std::ranges::count(exercise, ch), CourseRules::MostRepeats) << text.toStdString();
         ASSERT_GE(std::ranges::count_if(exercise, [&](QChar ch) { return focusCharacters.contains(ch); }),
-                  WeakKeyDrawing::FocusPositions)
+                  PracticeRules::FocusPositions)
             << text.toStdString();
     }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseLayout.h"
 #include "CourseOrder.h"
 #include "CourseSamples.h"
 #include "FingerHint.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace Form1Controls;
 using namespace Qt::Literals::StringLiterals;
-using Form2Controls::Form2;
+using Form2Controls::ExerciseForm;
 using Form2Controls::KeyboardPicture;
 using Form2Controls::ShiftLabel;
 
@@ -36,7 +37,7 @@ std::string utf8(const QString& text)
 KeyLogRecord CourseLine(int level, std::optional<QString> opened = std::nullopt, Layout layout = Layout::Russian)
 {
     KeyLogRecord record =
-        TypingExercise(u'5', {}, 0, layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian);
+        TypingExercise(u'5', {}, 0, LayoutMode(layout));
     record.kind = ExerciseKind::Course;
     record.course = level;
     record.opened = std::move(opened);
@@ -126,9 +127,9 @@ TEST_P(FirstExercise, DrawsTheFourFirstKeysOnAPictureTintedByFingerAndWritesTheL
     const FirstExerciseCase& c = GetParam();
     CourseProgram t;
     t.create();
-    EXPECT_EQ(t.text(Form1), QStringLiteral("Обучающая программа — курс"));
+    EXPECT_EQ(t.text(StartForm), QStringLiteral("Обучающая программа — курс"));
     t.start(c.mode);
-    EXPECT_EQ(t.text(Form2), QString::fromUtf8(c.title));
+    EXPECT_EQ(t.text(ExerciseForm), QString::fromUtf8(c.title));
     const std::span<const KeyHalf> order = CourseOrder::Keys(c.layout);
     EXPECT_TRUE(t.drawsOnlyFrom(order.first(4)));
     std::vector<KeyHalf> focus;
@@ -165,7 +166,7 @@ TEST(CourseSource, ABeginnerSeesOnlyTheFirstKeysExerciseAfterExercise)
     t.create();
     for (int exercise = 1; exercise <= 3; ++exercise) {
         t.start(RussianButton);
-        ASSERT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 4 из 33, новая «л»"));
+        ASSERT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — курс: 4 из 33, новая «л»"));
         ASSERT_TRUE(t.drawsOnlyFrom(CourseOrder::Keys(Layout::Russian).first(4)));
         ASSERT_EQ(t.typeThrough().course, 4);
         t.seed += 1;
@@ -199,7 +200,7 @@ TEST_P(TenthExercise, AtALevelOpensTheNextKeyAndSaysSo)
     t.log(Repeated(9, CourseLine(c.level, std::nullopt, c.layout)));
     t.create();
     t.start(c.mode);
-    EXPECT_EQ(t.text(Form2), QString::fromUtf8(c.title));
+    EXPECT_EQ(t.text(ExerciseForm), QString::fromUtf8(c.title));
     const KeyLogRecord line = t.typeThrough();
     EXPECT_EQ(line.course, c.level);
     EXPECT_EQ(line.opened, QString::fromUtf8(c.opened));
@@ -233,7 +234,7 @@ TEST(CourseSource, TheKeyOpenedIsTitledAndDrawnAtTheNextStart)
     t.log({CourseLine(4, QStringLiteral("rы"))});
     t.create();
     t.start(RussianButton);
-    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 5 из 33, новая «ы»"));
+    EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — курс: 5 из 33, новая «ы»"));
     EXPECT_TRUE(t.drawsOnlyFrom(CourseOrder::Keys(Layout::Russian).first(5)));
     EXPECT_TRUE(std::ranges::count(t.program.state.Exercise.characters(), QChar(u'ы')));
     EXPECT_EQ(t.marks().focus.front(), Rus(u'ы'));
@@ -256,7 +257,7 @@ TEST(CourseSource, AnOpeningTheKeyLogCannotTakeIsNotAnnounced)
     t.create();
     for (int round = 0; round < 2; ++round) {
         t.start(RussianButton);
-        EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 4 из 33, новая «л»"));
+        EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — курс: 4 из 33, новая «л»"));
         for (int i = 0; i < ExerciseLength; ++i)
             t.typeShown();
         EXPECT_EQ(t.windows.messages.last().count(u'\r'), 2) << "one last line";
@@ -273,10 +274,10 @@ TEST(CourseSource, EachLayoutHasItsOwnCourse)
     t.log({CourseLine(4, QStringLiteral("ls"), Layout::Latin)});
     t.create();
     t.start(LatinButton);
-    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 5 из 26, новая «s»"));
+    EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — курс: 5 из 26, новая «s»"));
     t.typeThrough();
     t.start(RussianButton);
-    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 7 из 33, новая «ф»"));
+    EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — курс: 7 из 33, новая «ф»"));
     EXPECT_EQ(t.typeThrough().opened, QStringLiteral("rж"));
 }
 
@@ -289,7 +290,7 @@ TEST(CourseSource, APassedCourseDrawsAsThePracticeWithTheFingersShown)
     SamePractice practice(t);
     t.start(RussianButton);
     practice.start(RussianButton);
-    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс пройден"));
+    EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — курс пройден"));
     EXPECT_EQ(t.program.state.Exercise.characters(), practice.program.state.Exercise.characters());
     EXPECT_TRUE(std::ranges::any_of(t.program.state.Exercise.characters(), [](QChar c) { return c.isUpper(); }))
         << "capitals included";
@@ -334,9 +335,9 @@ TEST_P(ModeHint, ChoosingALetterModeTellsTheCourseAsTheKeyLogLeavesIt)
     t.log(c.log);
     t.create();
     t.windows.click(c.mode);
-    EXPECT_EQ(t.text(Memo1), QString::fromUtf8(c.hint)) << utf8(t.text(Memo1));
-    EXPECT_FALSE(t.windows.isTimerEnabled(Timer1)) << "the introduction is over";
-    EXPECT_TRUE(t.windows.isTimerEnabled(Timer2)) << "START blinks";
+    EXPECT_EQ(t.text(HintMemo), QString::fromUtf8(c.hint)) << utf8(t.text(HintMemo));
+    EXPECT_FALSE(t.windows.isTimerEnabled(HintTimer)) << "the introduction is over";
+    EXPECT_TRUE(t.windows.isTimerEnabled(BlinkTimer)) << "START blinks";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -386,11 +387,11 @@ TEST(CourseSource, TheHintBoxSaysWhatTheNextStartFinds)
     ASSERT_EQ(t.typeThrough().opened, QStringLiteral("rы"));
     t.windows.click(LatinButton);
     t.windows.click(RussianButton);
-    EXPECT_TRUE(t.text(Memo1).startsWith(QStringLiteral("Курс русских букв: открыто 5 из 33 (а о в л ы). Следующая "
+    EXPECT_TRUE(t.text(HintMemo).startsWith(QStringLiteral("Курс русских букв: открыто 5 из 33 (а о в л ы). Следующая "
                                                         "клавиша «д», правый безымянный палец.")))
-        << utf8(t.text(Memo1));
+        << utf8(t.text(HintMemo));
     t.start(RussianButton);
-    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — курс: 5 из 33, новая «ы»"));
+    EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — курс: 5 из 33, новая «ы»"));
 }
 
 // --- the modes without a layout of their own
@@ -410,8 +411,9 @@ TEST_P(ModeWithoutLayout, IsThePracticesToTheByte)
     };
     twoExercises(t);
     twoExercises(practice);
-    EXPECT_EQ(t.text(Form2), practice.text(Form2));
-    EXPECT_TRUE(t.text(Form2).startsWith(QStringLiteral("Пальцебег V2.2 — слабые клавиши"))) << utf8(t.text(Form2));
+    EXPECT_EQ(t.text(ExerciseForm), practice.text(ExerciseForm));
+    EXPECT_TRUE(t.text(ExerciseForm).startsWith(QStringLiteral("Пальцебег V2.2 — слабые клавиши")))
+        << utf8(t.text(ExerciseForm));
     EXPECT_EQ(t.program.state.Exercise.characters(), practice.program.state.Exercise.characters());
     EXPECT_EQ(t.marks(), practice.marks());
     EXPECT_EQ(t.windows.messages, practice.windows.messages);
@@ -509,14 +511,14 @@ TEST_P(OpenedCourse, ChecksTheLayoutsModeAsAClickDoesAndBlinksStart)
         clicked.windows.click(*c.checked);
     for (const auto& [button, mode] : ModeButtons)
         EXPECT_EQ(t.windows.isChecked(button), c.checked == button) << button.name;
-    EXPECT_EQ(t.text(Memo1), clicked.text(Memo1));
-    EXPECT_EQ(t.text(Memo1).isEmpty(), !c.checked);
-    EXPECT_EQ(t.windows.isTimerEnabled(Timer1), !c.checked);
-    EXPECT_EQ(t.windows.isTimerEnabled(Timer2), c.checked.has_value());
-    t.windows.click(SpeedButton1);
+    EXPECT_EQ(t.text(HintMemo), clicked.text(HintMemo));
+    EXPECT_EQ(t.text(HintMemo).isEmpty(), !c.checked);
+    EXPECT_EQ(t.windows.isTimerEnabled(HintTimer), !c.checked);
+    EXPECT_EQ(t.windows.isTimerEnabled(BlinkTimer), c.checked.has_value());
+    t.windows.click(StartButton);
     EXPECT_EQ(t.windows.isFormVisible(FormId::Form2), c.checked.has_value());
     if (c.checked)
-        EXPECT_TRUE(t.text(Form2).startsWith(u"Пальцебег V2.2 — курс: 4 из "_s)) << utf8(t.text(Form2));
+        EXPECT_TRUE(t.text(ExerciseForm).startsWith(u"Пальцебег V2.2 — курс: 4 из "_s)) << utf8(t.text(ExerciseForm));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpenedCourse,
@@ -544,24 +546,24 @@ TEST_P(CourseFromAKey, DrawsAtTheKeysLevelAndWritesItForTheNextStart)
     CourseProgram t(CourseTrainer{From(Layout::Russian, u'п')});
     t.log(GetParam().lines);
     t.create();
-    EXPECT_TRUE(t.text(Memo1).startsWith(u"Курс русских букв: открыто 9 из 33 (а о в л ы д ф ж п)."_s))
-        << utf8(t.text(Memo1));
-    t.windows.click(SpeedButton1);
-    ASSERT_EQ(t.text(Form2), QString::fromUtf8(title));
+    EXPECT_TRUE(t.text(HintMemo).startsWith(u"Курс русских букв: открыто 9 из 33 (а о в л ы д ф ж п)."_s))
+        << utf8(t.text(HintMemo));
+    t.windows.click(StartButton);
+    ASSERT_EQ(t.text(ExerciseForm), QString::fromUtf8(title));
     EXPECT_TRUE(t.drawsOnlyFrom(CourseOrder::Keys(Layout::Russian).first(9)));
     EXPECT_EQ(t.marks().faded, Keys(CourseOrder::Keys(Layout::Russian).subspan(9)));
     t.windows.close(FormId::Form2);
     t.start(LatinButton);
-    EXPECT_TRUE(t.text(Form2).startsWith(u"Пальцебег V2.2 — курс: "_s)) << "the Latin course is its own";
+    EXPECT_TRUE(t.text(ExerciseForm).startsWith(u"Пальцебег V2.2 — курс: "_s)) << "the Latin course is its own";
     t.windows.close(FormId::Form2);
     t.start(RussianButton);
-    ASSERT_EQ(t.text(Form2), QString::fromUtf8(title)) << "an abandoned exercise keeps the level chosen";
+    ASSERT_EQ(t.text(ExerciseForm), QString::fromUtf8(title)) << "an abandoned exercise keeps the level chosen";
     const KeyLogRecord line = t.typeThrough();
     EXPECT_EQ(line.course, 9);
     EXPECT_FALSE(line.opened);
     t.seed += 1;
-    t.windows.click(SpeedButton1);
-    EXPECT_EQ(t.text(Form2), QString::fromUtf8(title));
+    t.windows.click(StartButton);
+    EXPECT_EQ(t.text(ExerciseForm), QString::fromUtf8(title));
     EXPECT_EQ(t.typeThrough().course, 9);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Course.h"
+#include "CourseLayout.h"
 #include "CourseOrder.h"
 #include "CourseSamples.h"
 #include "KeyLogLine.h"
@@ -28,7 +29,7 @@ struct Line {
 Line CourseLine(int level, std::optional<QString> opened = std::nullopt, Layout layout = Layout::Russian,
                 int daysAgo = 0)
 {
-    KeyLogRecord record = TypingExercise(u'5', {}, 0, layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian);
+    KeyLogRecord record = TypingExercise(u'5', {}, 0, LayoutMode(layout));
     record.kind = ExerciseKind::Course;
     record.course = level;
     record.opened = std::move(opened);

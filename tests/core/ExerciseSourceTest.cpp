@@ -8,7 +8,7 @@
 namespace {
 
 using Form1Controls::RussianButton;
-using Form2Controls::Form2;
+using Form2Controls::ExerciseForm;
 using Form2Controls::KeyboardPicture;
 
 KeyHalf Rus(char16_t name)
@@ -65,7 +65,7 @@ TEST(ExerciseSource, TheEngineTakesTheExerciseItsNamesAndMarksFromItsSource)
     TestProgram t(std::move(source));
     t.writeHelpFile(TestProgram::exampleLimits());
     t.create();
-    EXPECT_EQ(t.text(Form1Controls::Form1), QStringLiteral("Лесенка"));
+    EXPECT_EQ(t.text(Form1Controls::StartForm), QStringLiteral("Лесенка"));
 
     t.start(RussianButton);
     ASSERT_EQ(ladder.drawn.size(), 1u);
@@ -76,7 +76,7 @@ TEST(ExerciseSource, TheEngineTakesTheExerciseItsNamesAndMarksFromItsSource)
     EXPECT_EQ(drawn.gradeLimits[9], 0.6);
     EXPECT_EQ(drawn.now, t.now);
     EXPECT_EQ(drawn.firstDraw, ExerciseRandom(t.seed)()) << "seeded afresh for the exercise";
-    EXPECT_EQ(t.text(Form2), QStringLiteral("Лесенка: ступень 1"));
+    EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Лесенка: ступень 1"));
     EXPECT_EQ(t.windows.control(KeyboardPicture).marks, (KeyboardMarks{true, {Rus(u'ы')}, {Rus(u'э')}}));
     EXPECT_EQ(t.shown(), QStringLiteral("п")) << "the last character first";
 

@@ -13,10 +13,10 @@
 namespace {
 
 using namespace Form2Controls;
-using Form1Controls::RadioButton1;
-using Form1Controls::RadioButton2;
-using Form1Controls::RadioButton3;
-using Form1Controls::RadioButton4;
+using Form1Controls::LatinButton;
+using Form1Controls::RussianButton;
+using Form1Controls::SpecialButton;
+using Form1Controls::MixedButton;
 
 struct ModeCase {
     ControlRef button;
@@ -52,16 +52,16 @@ TEST_P(ModeDraws, EveryCharacterComesFromTheModesSet)
 // angle brackets.
 INSTANTIATE_TEST_SUITE_P(
     Modes, ModeDraws,
-    testing::Values(ModeCase{RadioButton1, u"qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM"},
-                    ModeCase{RadioButton2, u"йцукенгшщзхъфывапролджэячсмитьбюЙЦУКЕНГШЩЗХФВАПРОЛДЖЭЯЧСМИТБЮёЁ"},
-                    ModeCase{RadioButton3, u"1234567890`~!@#$%^&*()[-+=\\}/\"];:?.,{"}));
+    testing::Values(ModeCase{LatinButton, u"qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM"},
+                    ModeCase{RussianButton, u"йцукенгшщзхъфывапролджэячсмитьбюЙЦУКЕНГШЩЗХФВАПРОЛДЖЭЯЧСМИТБЮёЁ"},
+                    ModeCase{SpecialButton, u"1234567890`~!@#$%^&*()[-+=\\}/\"];:?.,{"}));
 
 // In the mixed mode a position picks its set first (1/3 each), then a character of it: each Latin
 // letter comes with probability 1/156, each Russian one 1/189, each special one 1/114 (% 2/114).
 TEST(MixedMode, CharacterFrequenciesFollowTheTwoStepDraw)
 {
     TestProgram t;
-    t.windows.click(RadioButton4);
+    t.windows.click(MixedButton);
     std::map<char16_t, int> counts;
     constexpr int exercises = 20000;
     for (quint64 seed = 1; seed <= exercises; ++seed) {
@@ -92,7 +92,7 @@ TEST(MixedMode, CharacterFrequenciesFollowTheTwoStepDraw)
 TEST(Exercise, EachExerciseIsDrawnAfterAFreshSeed)
 {
     TestProgram t;
-    t.windows.click(RadioButton2);
+    t.windows.click(RussianButton);
     t.program.core.GenerateExercise();
     const auto first = t.program.state.Exercise.characters();
     t.seed += 1;
@@ -107,15 +107,15 @@ TEST(Exercise, StartShowsTheExerciseWindowWithFreshCounters)
 {
     TestProgram t;
     t.create();
-    t.windows.setText(Label5, QStringLiteral("9,9"));
-    t.start(RadioButton1);
+    t.windows.setText(AverageLabel, QStringLiteral("9,9"));
+    t.start(LatinButton);
     EXPECT_FALSE(t.windows.isFormVisible(FormId::Form1));
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form2));
-    EXPECT_EQ(t.text(Label8), QStringLiteral("15"));
-    EXPECT_EQ(t.text(Label10), QStringLiteral("0"));
-    EXPECT_EQ(t.text(Label5), QStringLiteral("0,0"));
-    EXPECT_EQ(t.text(Label2), QStringLiteral("0")) << "the clock's label keeps its text until the first tick";
-    EXPECT_TRUE(t.windows.isTimerEnabled(Timer1));
+    EXPECT_EQ(t.text(RemainingLabel), QStringLiteral("15"));
+    EXPECT_EQ(t.text(ErrorsLabel), QStringLiteral("0"));
+    EXPECT_EQ(t.text(AverageLabel), QStringLiteral("0,0"));
+    EXPECT_EQ(t.text(ClockLabel), QStringLiteral("0")) << "the clock's label keeps its text until the first tick";
+    EXPECT_TRUE(t.windows.isTimerEnabled(ClockTimer));
     EXPECT_EQ(t.shown(), QString(t.program.state.Exercise.characters()[14]));
 }
 
@@ -123,11 +123,11 @@ TEST(Exercise, PresentsTheCharactersFromTheLastDownToTheFirst)
 {
     TestProgram t;
     t.create();
-    t.start(RadioButton4);
+    t.start(MixedButton);
     const auto exercise = t.program.state.Exercise.characters();
     for (int i = ExerciseLength; i >= 1; --i) {
         EXPECT_EQ(t.shown(), QString(exercise[i - 1])) << "position " << i;
-        EXPECT_EQ(t.text(Label8), QString::number(i));
+        EXPECT_EQ(t.text(RemainingLabel), QString::number(i));
         t.typeShown();
     }
 }
@@ -136,33 +136,34 @@ TEST(Exercise, TheClockShowsTenthsAndTheKeyTheAverage)
 {
     TestProgram t;
     t.create();
-    t.start(RadioButton1);
+    t.start(LatinButton);
     t.tick(25);
-    EXPECT_EQ(t.text(Label2), QStringLiteral("2,5"));
+    EXPECT_EQ(t.text(ClockLabel), QStringLiteral("2,5"));
     t.typeShown();
-    EXPECT_EQ(t.text(Label5), QStringLiteral("2,5"));
-    EXPECT_EQ(t.text(Label8), QStringLiteral("14"));
+    EXPECT_EQ(t.text(AverageLabel), QStringLiteral("2,5"));
+    EXPECT_EQ(t.text(RemainingLabel), QStringLiteral("14"));
     t.tick(5);
-    EXPECT_EQ(t.text(Label2), QStringLiteral("3,0"));
+    EXPECT_EQ(t.text(ClockLabel), QStringLiteral("3,0"));
     t.typeShown();
-    EXPECT_EQ(t.text(Label5), QStringLiteral("1,5"));
+    EXPECT_EQ(t.text(AverageLabel), QStringLiteral("1,5"));
 }
 
 TEST(Exercise, WrongKeysCountAsErrorsAndStillAdvance)
 {
     TestProgram t;
     t.create();
-    t.start(RadioButton2);
+    t.start(RussianButton);
     const auto exercise = t.program.state.Exercise.characters();
     t.typeWrong();
-    t.windows.type(Form2, QChar(27));  // Escape
-    t.windows.type(Form2, QChar(8));   // Backspace
-    t.windows.type(Form2, exercise[11].toUpper() == exercise[11] ? exercise[11].toLower() : exercise[11].toUpper());
-    EXPECT_EQ(t.text(Label10), QStringLiteral("4"));
-    EXPECT_EQ(t.text(Label8), QStringLiteral("11"));
+    t.windows.type(ExerciseForm, QChar(27));  // Escape
+    t.windows.type(ExerciseForm, QChar(8));   // Backspace
+    t.windows.type(ExerciseForm,
+                   exercise[11].toUpper() == exercise[11] ? exercise[11].toLower() : exercise[11].toUpper());
+    EXPECT_EQ(t.text(ErrorsLabel), QStringLiteral("4"));
+    EXPECT_EQ(t.text(RemainingLabel), QStringLiteral("11"));
     EXPECT_EQ(t.shown(), QString(exercise[10]));
     t.typeShown();
-    EXPECT_EQ(t.text(Label10), QStringLiteral("4"));
+    EXPECT_EQ(t.text(ErrorsLabel), QStringLiteral("4"));
 }
 
 // The counts live in the running exercise: the labels show them and are never read back, and both
@@ -171,14 +172,14 @@ TEST(Exercise, TheLabelsShowTheCountsAndAreNeverReadBack)
 {
     TestProgram t;
     t.create();
-    t.start(RadioButton1);
+    t.start(LatinButton);
     t.tick(30);
-    t.windows.setText(Label8, QStringLiteral("3"));
-    t.windows.setText(Label10, QStringLiteral("7"));
-    t.windows.setText(Edit1, QStringLiteral("'"));
+    t.windows.setText(RemainingLabel, QStringLiteral("3"));
+    t.windows.setText(ErrorsLabel, QStringLiteral("7"));
+    t.windows.setText(CharacterDisplay, QStringLiteral("'"));
     t.typeWrong();
-    EXPECT_EQ(t.text(Label10), QStringLiteral("1")) << "the apostrophe is wrong whatever the display shows";
-    EXPECT_EQ(t.text(Label8), QStringLiteral("14"));
+    EXPECT_EQ(t.text(ErrorsLabel), QStringLiteral("1")) << "the apostrophe is wrong whatever the display shows";
+    EXPECT_EQ(t.text(RemainingLabel), QStringLiteral("14"));
     for (int i = 1; i < ExerciseLength; ++i)
         t.typeShown();
     ASSERT_EQ(t.windows.messages.size(), 1) << "fifteen keys end the exercise";
@@ -229,20 +230,20 @@ TEST_P(ResultMessages, TellTheAverageAndTheGradeOnlyInTheMixedMode)
 INSTANTIATE_TEST_SUITE_P(
     Modes, ResultMessages,
     testing::Values(
-        ResultCase{RadioButton4, 120, 1, "Средняя скорость на один символ: 0,8 сек.\rВаша оценка: 1"},
-        ResultCase{RadioButton4, 120, 2, "Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё..."},
-        ResultCase{RadioButton1, 123, 0, "Средняя скорость на один символ: 0,8 секунд\rДопущенно ошибок: 0"},
-        ResultCase{RadioButton3, 45, 7, "Средняя скорость на один символ: 0,3 секунд\rДопущенно ошибок: 7"},
-        ResultCase{RadioButton2, 0, 0, "Средняя скорость на один символ: 0,0 секунд\rДопущенно ошибок: 0"}));
+        ResultCase{MixedButton, 120, 1, "Средняя скорость на один символ: 0,8 сек.\rВаша оценка: 1"},
+        ResultCase{MixedButton, 120, 2, "Результат не засчитан, у вас больше одной ошибки. Попробуйте ещё..."},
+        ResultCase{LatinButton, 123, 0, "Средняя скорость на один символ: 0,8 секунд\rДопущенно ошибок: 0"},
+        ResultCase{SpecialButton, 45, 7, "Средняя скорость на один символ: 0,3 секунд\rДопущенно ошибок: 7"},
+        ResultCase{RussianButton, 0, 0, "Средняя скорость на один символ: 0,0 секунд\rДопущенно ошибок: 0"}));
 
 // The mode is the one the exercise was drawn in, whatever button is checked by its end.
 TEST(Exercise, TheResultAndTheKeyLogTellTheModeItWasStartedIn)
 {
     TestProgram t;
     t.create();
-    t.start(RadioButton4);
+    t.start(MixedButton);
     t.tick(120);
-    t.windows.click(RadioButton1);
+    t.windows.click(LatinButton);
     for (int i = 0; i < ExerciseLength; ++i)
         t.typeShown();
     ASSERT_EQ(t.windows.messages.size(), 1);
@@ -259,14 +260,14 @@ TEST(Exercise, FinishingStopsTheClockSwapsTheWindowsAndBlinksStart)
     t.windows.whileMessageOpen = [&](const QString&) {
         exerciseWindowShownDuringTheBox = t.windows.isFormVisible(FormId::Form2);
     };
-    finish(t, RadioButton1, 30, 0);
+    finish(t, LatinButton, 30, 0);
     EXPECT_TRUE(exerciseWindowShownDuringTheBox);
-    EXPECT_FALSE(t.windows.isTimerEnabled(Timer1));
+    EXPECT_FALSE(t.windows.isTimerEnabled(ClockTimer));
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
     EXPECT_FALSE(t.windows.isFormVisible(FormId::Form2));
-    EXPECT_TRUE(t.windows.isTimerEnabled(Form1Controls::Timer2));
-    EXPECT_EQ(t.text(Label8), QStringLiteral("0"));
-    EXPECT_EQ(t.text(Label2), QStringLiteral("3,0"));
+    EXPECT_TRUE(t.windows.isTimerEnabled(Form1Controls::BlinkTimer));
+    EXPECT_EQ(t.text(RemainingLabel), QStringLiteral("0"));
+    EXPECT_EQ(t.text(ClockLabel), QStringLiteral("3,0"));
 }
 
 struct GradeCase {
@@ -286,7 +287,7 @@ TEST_P(Grading, TakesTheStrictestLimitTheAverageMeets)
 {
     TestProgram t;
     t.program.state.GradeLimits = GetParam().limits;
-    finish(t, RadioButton4, GetParam().ticks, 0);
+    finish(t, MixedButton, GetParam().ticks, 0);
     ASSERT_EQ(t.windows.messages.size(), 1);
     EXPECT_TRUE(t.windows.messages.front().endsWith(QStringLiteral("Ваша оценка: ") + QString::number(GetParam().grade)))
         << t.windows.messages.front().toStdString();
@@ -323,42 +324,42 @@ TEST(Exercise, ClosingTheWindowAbandonsTheExercise)
 {
     TestProgram t;
     t.create();
-    t.start(RadioButton3);
+    t.start(SpecialButton);
     t.tick(7);
     t.typeShown();
     t.windows.close(FormId::Form2);
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
     EXPECT_FALSE(t.windows.isFormVisible(FormId::Form2));
-    EXPECT_TRUE(t.windows.isTimerEnabled(Form1Controls::Timer2));
-    EXPECT_TRUE(t.windows.isTimerEnabled(Timer1)) << "the clock goes on unseen";
+    EXPECT_TRUE(t.windows.isTimerEnabled(Form1Controls::BlinkTimer));
+    EXPECT_TRUE(t.windows.isTimerEnabled(ClockTimer)) << "the clock goes on unseen";
     EXPECT_TRUE(t.windows.messages.isEmpty());
 
     t.tick(3);
-    t.windows.click(Form1Controls::SpeedButton1);
-    EXPECT_EQ(t.text(Label8), QStringLiteral("15"));
-    EXPECT_EQ(t.text(Label2), QStringLiteral("1,0")) << "the last text the unseen clock wrote";
+    t.windows.click(Form1Controls::StartButton);
+    EXPECT_EQ(t.text(RemainingLabel), QStringLiteral("15"));
+    EXPECT_EQ(t.text(ClockLabel), QStringLiteral("1,0")) << "the last text the unseen clock wrote";
     t.tick();
-    EXPECT_EQ(t.text(Label2), QStringLiteral("0,1"));
+    EXPECT_EQ(t.text(ClockLabel), QStringLiteral("0,1"));
 }
 
 TEST(Exercise, FifteenKeysBeforeAnyTickAverageZero)
 {
     TestProgram t;
-    finish(t, RadioButton1, 0, 0);
+    finish(t, LatinButton, 0, 0);
     EXPECT_EQ(t.program.state.AverageTime, 0.0);
-    EXPECT_EQ(t.text(Label5), QStringLiteral("0,0"));
+    EXPECT_EQ(t.text(AverageLabel), QStringLiteral("0,0"));
 }
 
 TEST(Exercise, APeriodLocaleShowsPeriodsNeverAFalseTenth)
 {
     TestProgram t(1, QLocale(QLocale::English, QLocale::UnitedStates));
     t.create();
-    t.start(RadioButton1);
-    EXPECT_EQ(t.text(Label5), QStringLiteral("0.0"));
+    t.start(LatinButton);
+    EXPECT_EQ(t.text(AverageLabel), QStringLiteral("0.0"));
     t.tick(15);
-    EXPECT_EQ(t.text(Label2), QStringLiteral("1.5"));
+    EXPECT_EQ(t.text(ClockLabel), QStringLiteral("1.5"));
     t.typeShown();
-    EXPECT_EQ(t.text(Label5), QStringLiteral("1.5"));
+    EXPECT_EQ(t.text(AverageLabel), QStringLiteral("1.5"));
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ TEST(FocusGuard, MouseMovesGreyTheDisplayAndRestoreIt)
 {
     TestProgram t;
     t.create();
-    t.start(Form1Controls::RadioButton1);
-    const auto enabled = [&] { return t.windows.control(Edit1).enabled; };
+    t.start(Form1Controls::LatinButton);
+    const auto enabled = [&] { return t.windows.control(CharacterDisplay).enabled; };
 
-    for (const ControlRef restoring : {Form2, Image1, GroupBox1, GroupBox2}) {
-        t.windows.moveMouse(Edit1);
+    for (const ControlRef restoring : {ExerciseForm, KeyboardPicture, TaskGroup, ResultsGroup}) {
+        t.windows.moveMouse(CharacterDisplay);
         EXPECT_FALSE(enabled());
-        for (const ControlRef neutral : {Label8, Label10, Bevel1, Image2, Label11})
+        for (const ControlRef neutral : {RemainingLabel, ErrorsLabel, CharacterFrame, KeyMarker, RusLabel})
             t.windows.moveMouse(neutral);
         EXPECT_FALSE(enabled()) << "after moves over labels, bevels and the marker";
         t.windows.moveMouse(restoring);
@@ -32,10 +32,10 @@ TEST(FocusGuard, ReleasingTheMouseOverTheDisplayAsksTheWindowForTheFocus)
 {
     TestProgram t;
     t.create();
-    t.start(Form1Controls::RadioButton2);
-    t.windows.releaseMouse(Edit1);
+    t.start(Form1Controls::RussianButton);
+    t.windows.releaseMouse(CharacterDisplay);
     EXPECT_EQ(t.windows.focusRequests(FormId::Form2), 1);
-    t.windows.releaseMouse(GroupBox1);
+    t.windows.releaseMouse(TaskGroup);
     EXPECT_EQ(t.windows.focusRequests(FormId::Form2), 1);
 }
 

@@ -391,7 +391,7 @@ TEST(ShippedHelpFile, HasTenStricterAndStricterLimitsAndAllTexts)
         const std::optional<QString> text = shipped.FindHelpText(name);
         ASSERT_TRUE(text.has_value()) << name.toStdString();
         EXPECT_FALSE(text->isEmpty()) << name.toStdString();
-        // Memo1 holds about five wrapped lines of some 30 characters.
+        // The hint memo holds about five wrapped lines of some 30 characters.
         EXPECT_LE(text->size(), 140) << name.toStdString();
     }
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-using Form1Controls::RadioButton2;
-using Form1Controls::RadioButton4;
+using Form1Controls::RussianButton;
+using Form1Controls::MixedButton;
 
 struct KeyLoggedProgram : TestProgram {
     KeyLoggedProgram()
@@ -32,7 +32,7 @@ struct KeyLoggedProgram : TestProgram {
             const QChar shownNow = shown().front();
             const bool wrong = std::find(wrongAt.begin(), wrongAt.end(), i) != wrongAt.end();
             const QChar typed = wrong ? QChar(u'\b') : shownNow;
-            windows.type(Form2Controls::Form2, typed);
+            windows.type(Form2Controls::ExerciseForm, typed);
             expected[i] = {shownNow.unicode(), typed.unicode(), quint32(wait + i)};
         }
         return expected;
@@ -51,7 +51,7 @@ TEST(KeyLog, AFinishedExerciseAppendsItsPressesDatedAsItsResultsRecord)
     KeyLoggedProgram t;
     t.now = QDateTime(QDate(2026, 12, 15), QTime(14, 20, 33, 250), QTimeZone("Europe/Moscow"));
     t.steady = 1000;
-    t.start(RadioButton2);
+    t.start(RussianButton);
     t.steady += 300;  // the window is up before the first key
     t.tick(20);
     const auto presses = t.typeAll(400, {3, 9});
@@ -72,7 +72,7 @@ TEST(KeyLog, AFinishedExerciseAppendsItsPressesDatedAsItsResultsRecord)
     EXPECT_TRUE(t.log().startsWith("15.12.2026 14:20:33\r\n"));
 
     t.now = QDateTime(QDate(2026, 12, 15), QTime(14, 21, 0), QTimeZone::utc());
-    t.start(RadioButton4);
+    t.start(MixedButton);
     t.typeAll(100);
     ASSERT_EQ(t.lines().size(), 2);
     EXPECT_TRUE(t.lines()[1].startsWith(R"({"at":"2026-12-15T14:21:00+00:00",)"));
@@ -82,14 +82,14 @@ TEST(KeyLog, AFinishedExerciseAppendsItsPressesDatedAsItsResultsRecord)
 TEST(KeyLog, AnAbandonedExerciseWritesNothingAndTheNextStartsAfresh)
 {
     KeyLoggedProgram t;
-    t.start(RadioButton2);
+    t.start(RussianButton);
     t.typeAll(200);
-    t.start(RadioButton2);
-    t.windows.type(Form2Controls::Form2, t.shown().front());
+    t.start(RussianButton);
+    t.windows.type(Form2Controls::ExerciseForm, t.shown().front());
     t.windows.close(FormId::Form2);
     EXPECT_EQ(t.lines().size(), 1);
 
-    t.windows.click(Form1Controls::SpeedButton1);
+    t.windows.click(Form1Controls::StartButton);
     t.typeAll(50);
     const QList<QByteArray> lines = t.lines();
     ASSERT_EQ(lines.size(), 2);
@@ -102,7 +102,7 @@ TEST(KeyLog, AnAbandonedExerciseWritesNothingAndTheNextStartsAfresh)
 TEST(KeyLog, APressAfterMoreThanTenMinutesIsKeptAsTen)
 {
     KeyLoggedProgram t;
-    t.start(RadioButton2);
+    t.start(RussianButton);
     t.typeAll(700000);
     const std::optional<KeyLogRecord> record = KeyLogLine::Parse(t.lines().front());
     ASSERT_TRUE(record);
@@ -113,7 +113,7 @@ TEST(KeyLog, AKeyLogThatCannotBeWrittenChangesNothingElse)
 {
     KeyLoggedProgram t;
     ASSERT_TRUE(QDir().mkdir(t.keyLogPath()));
-    t.start(RadioButton2);
+    t.start(RussianButton);
     t.tick(30);
     t.typeAll(200);
     EXPECT_TRUE(t.windows.errors.isEmpty());

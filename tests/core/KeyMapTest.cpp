@@ -32,10 +32,10 @@ void PrintTo(const HintCase& c, std::ostream* out)
 
 class KeyHints : public testing::TestWithParam<HintCase> {
 protected:
-    // Shows the character as ShowNextChar leaves it: in Edit1, then the hint.
+    // Shows the character as ShowNextChar leaves it: in CharacterDisplay, then the hint.
     void show(QChar character)
     {
-        windows.setText(Edit1, QString(character));
+        windows.setText(CharacterDisplay, QString(character));
         ShowKeyHint(windows);
     }
 
@@ -47,10 +47,10 @@ TEST_P(KeyHints, MoveTheMarkerAndShowTheFlags)
     const HintCase& c = GetParam();
     EXPECT_EQ(KeyMap::find(c.character), c.hint);
     show(c.character);
-    EXPECT_EQ(windows.control(Image2).left, c.hint.left);
-    EXPECT_EQ(windows.control(Image2).top, c.hint.top);
-    EXPECT_EQ(windows.control(Label12).visible, c.hint.shift);
-    EXPECT_EQ(windows.control(Label11).visible, c.hint.rus);
+    EXPECT_EQ(windows.control(KeyMarker).left, c.hint.left);
+    EXPECT_EQ(windows.control(KeyMarker).top, c.hint.top);
+    EXPECT_EQ(windows.control(ShiftLabel).visible, c.hint.shift);
+    EXPECT_EQ(windows.control(RusLabel).visible, c.hint.rus);
 }
 
 TEST_P(KeyHints, DoNotDependOnTheHintBefore)
@@ -58,8 +58,8 @@ TEST_P(KeyHints, DoNotDependOnTheHintBefore)
     for (const QChar before : QStringLiteral("aAфФ№")) {
         show(before);
         show(GetParam().character);
-        EXPECT_EQ(windows.control(Label12).visible, GetParam().hint.shift) << "after " << utf8(before);
-        EXPECT_EQ(windows.control(Label11).visible, GetParam().hint.rus) << "after " << utf8(before);
+        EXPECT_EQ(windows.control(ShiftLabel).visible, GetParam().hint.shift) << "after " << utf8(before);
+        EXPECT_EQ(windows.control(RusLabel).visible, GetParam().hint.rus) << "after " << utf8(before);
     }
 }
 
@@ -121,22 +121,22 @@ class UnknownCharacter : public testing::TestWithParam<QString> {};
 TEST_P(UnknownCharacter, OnlyHidesShift)
 {
     FakeWindows windows;
-    windows.setText(Edit1, QStringLiteral("Ф"));
+    windows.setText(CharacterDisplay, QStringLiteral("Ф"));
     ShowKeyHint(windows);
-    ASSERT_TRUE(windows.control(Label12).visible);
+    ASSERT_TRUE(windows.control(ShiftLabel).visible);
 
-    windows.setText(Edit1, GetParam());
+    windows.setText(CharacterDisplay, GetParam());
     ShowKeyHint(windows);
-    EXPECT_FALSE(windows.control(Label12).visible);
-    EXPECT_TRUE(windows.control(Label11).visible);
-    EXPECT_EQ(windows.control(Image2).left, 63);
-    EXPECT_EQ(windows.control(Image2).top, 180);
+    EXPECT_FALSE(windows.control(ShiftLabel).visible);
+    EXPECT_TRUE(windows.control(RusLabel).visible);
+    EXPECT_EQ(windows.control(KeyMarker).left, 63);
+    EXPECT_EQ(windows.control(KeyMarker).top, 180);
 
-    windows.setText(Edit1, QStringLiteral("A"));
+    windows.setText(CharacterDisplay, QStringLiteral("A"));
     ShowKeyHint(windows);
-    windows.setText(Edit1, GetParam());
+    windows.setText(CharacterDisplay, GetParam());
     ShowKeyHint(windows);
-    EXPECT_FALSE(windows.control(Label11).visible) << "Rus stays hidden too";
+    EXPECT_FALSE(windows.control(RusLabel).visible) << "Rus stays hidden too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnknownCharacter,
@@ -161,7 +161,7 @@ TEST(ShowKeyHint, HidesShiftFirstAndMovesTheMarkerTopThenLeft)
         }
         std::vector<std::string> calls;
     } windows;
-    windows.setText(Edit1, QStringLiteral("№"));
+    windows.setText(CharacterDisplay, QStringLiteral("№"));
     ShowKeyHint(windows);
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"Label12 hidden", "Label12 shown", "Label11 shown",
                                                        "Image2 top 110", "Image2 left 108"}));
@@ -213,10 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExerciseWindow, StartsWithRusShownShiftHiddenAndTheMarkerOnTheSlashKey)
 {
     const FakeWindows windows;
-    EXPECT_TRUE(windows.control(Label11).visible);
-    EXPECT_FALSE(windows.control(Label12).visible);
-    EXPECT_EQ(windows.control(Image2).left, 385);
-    EXPECT_EQ(windows.control(Image2).top, 215);
+    EXPECT_TRUE(windows.control(RusLabel).visible);
+    EXPECT_FALSE(windows.control(ShiftLabel).visible);
+    EXPECT_EQ(windows.control(KeyMarker).left, 385);
+    EXPECT_EQ(windows.control(KeyMarker).top, 215);
 }
 
 struct ModeHint {
@@ -236,22 +236,22 @@ TEST_P(HintsDuringAnExercise, FollowTheCharacterOnDisplay)
         const QChar shown = t.shown().front();
         const std::optional<KeyHint> hint = KeyMap::find(shown);
         ASSERT_TRUE(hint) << utf8(shown);
-        const FakeWindows::Control& marker = t.windows.control(Image2);
+        const FakeWindows::Control& marker = t.windows.control(KeyMarker);
         EXPECT_EQ(marker.left, hint->left) << utf8(shown);
         EXPECT_EQ(marker.top, hint->top) << utf8(shown);
-        EXPECT_EQ(t.windows.control(Label12).visible, hint->shift) << utf8(shown);
-        EXPECT_EQ(t.windows.control(Label11).visible, GetParam().rus.value_or(hint->rus)) << utf8(shown);
+        EXPECT_EQ(t.windows.control(ShiftLabel).visible, hint->shift) << utf8(shown);
+        EXPECT_EQ(t.windows.control(RusLabel).visible, GetParam().rus.value_or(hint->rus)) << utf8(shown);
         if (shown.isLetter()) {
-            EXPECT_EQ(t.windows.control(Label12).visible, shown.isUpper()) << utf8(shown);
+            EXPECT_EQ(t.windows.control(ShiftLabel).visible, shown.isUpper()) << utf8(shown);
         }
         t.typeShown();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HintsDuringAnExercise,
-                         testing::Values(ModeHint{Form1Controls::RadioButton1, false},
-                                         ModeHint{Form1Controls::RadioButton2, true},
-                                         ModeHint{Form1Controls::RadioButton3, false},
-                                         ModeHint{Form1Controls::RadioButton4, std::nullopt}));
+                         testing::Values(ModeHint{Form1Controls::LatinButton, false},
+                                         ModeHint{Form1Controls::RussianButton, true},
+                                         ModeHint{Form1Controls::SpecialButton, false},
+                                         ModeHint{Form1Controls::MixedButton, std::nullopt}));
 
 }  // namespace

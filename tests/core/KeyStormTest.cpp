@@ -36,8 +36,8 @@ constexpr CodeUnits keyKinds[] = {
     {0x0000, 0xFFFF},  // any
 };
 
-constexpr ControlRef modeButtons[] = {Form1Controls::RadioButton1, Form1Controls::RadioButton2,
-                                      Form1Controls::RadioButton3, Form1Controls::RadioButton4};
+constexpr ControlRef modeButtons[] = {Form1Controls::LatinButton, Form1Controls::RussianButton,
+                                      Form1Controls::SpecialButton, Form1Controls::MixedButton};
 
 // A learner hammering the program: random keys of every kind into the exercise window, the
 // program's timers firing in between (inside the result box too, as its nested event loop lets
@@ -97,12 +97,12 @@ protected:
         t.seed = random();
         t.windows.click(modeButtons[pick(std::size(modeButtons))]);
         if (pick(2) == 0)
-            t.windows.click(Form1Controls::SpeedButton1);
+            t.windows.click(Form1Controls::StartButton);
         else
-            t.windows.type(Form1Controls::Memo1, QChar(13));
+            t.windows.type(Form1Controls::HintMemo, QChar(13));
         ASSERT_TRUE(exerciseShown());
-        ASSERT_EQ(t.text(Label8).toStdString(), std::to_string(ExerciseLength));
-        ASSERT_EQ(t.text(Label10).toStdString(), "0");
+        ASSERT_EQ(t.text(RemainingLabel).toStdString(), std::to_string(ExerciseLength));
+        ASSERT_EQ(t.text(ErrorsLabel).toStdString(), "0");
         exercise = {0, 0, std::uniform_real_distribution<double>(0, 1)(random)};
     }
 
@@ -120,17 +120,17 @@ protected:
         ASSERT_EQ(shown.size(), 1) << "press " << presses;
         const QChar key = drawKey(shown.front());
         const qsizetype boxes = t.windows.messages.size();
-        t.windows.type(Form2, key);
+        t.windows.type(ExerciseForm, key);
         ++presses;
         ++exercise.presses;
         exercise.errors += key != shown.front();
 
         ASSERT_TRUE(t.windows.errors.isEmpty()) << t.windows.errors.front().toStdString() << " at press " << presses
                                                  << ", key " << int(key.unicode());
-        ASSERT_EQ(t.text(Label10).toStdString(), std::to_string(exercise.errors)) << "press " << presses;
+        ASSERT_EQ(t.text(ErrorsLabel).toStdString(), std::to_string(exercise.errors)) << "press " << presses;
         if (t.windows.messages.size() == boxes) {
             ASSERT_LT(exercise.presses, ExerciseLength) << "no result after the last key";
-            ASSERT_EQ(t.text(Label8).toStdString(), std::to_string(ExerciseLength - exercise.presses));
+            ASSERT_EQ(t.text(RemainingLabel).toStdString(), std::to_string(ExerciseLength - exercise.presses));
             return;
         }
         ASSERT_EQ(t.windows.messages.size(), boxes + 1);
@@ -142,7 +142,8 @@ protected:
 
     void tickTimer()
     {
-        static constexpr ControlRef timers[] = {Timer1, Timer1, Timer1, Form1Controls::Timer1, Form1Controls::Timer2};
+        static constexpr ControlRef timers[] = {ClockTimer, ClockTimer, ClockTimer, Form1Controls::HintTimer,
+                                                Form1Controls::BlinkTimer};
         t.windows.fireTimer(timers[pick(std::size(timers))]);
         ASSERT_TRUE(t.windows.errors.isEmpty()) << t.windows.errors.front().toStdString();
     }

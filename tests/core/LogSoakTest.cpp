@@ -31,11 +31,11 @@ struct LoggedCase {
 };
 
 constexpr LoggedCase loggedCases[] = {
-    {RadioButton4, 120, 1, "0,8", "ОЦЕНКА 8 БАЛЛОВ."},
-    {RadioButton1, 45, 0, "0,3", "ОЦЕНКА 10 БАЛЛОВ."},
-    {RadioButton2, 30, 2, "0,2", "Результат не засчитан."},
-    {RadioButton4, 0, 0, "0,0", "ОЦЕНКА 0 БАЛЛОВ."},
-    {RadioButton3, 15, 15, "0,1", "Результат не засчитан."},
+    {MixedButton, 120, 1, "0,8", "ОЦЕНКА 8 БАЛЛОВ."},
+    {LatinButton, 45, 0, "0,3", "ОЦЕНКА 10 БАЛЛОВ."},
+    {RussianButton, 30, 2, "0,2", "Результат не засчитан."},
+    {MixedButton, 0, 0, "0,0", "ОЦЕНКА 0 БАЛЛОВ."},
+    {SpecialButton, 15, 15, "0,1", "Результат не засчитан."},
 };
 
 // Thousands of exercises in a row, each leaving one record, with spells during which the log

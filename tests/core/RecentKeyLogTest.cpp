@@ -2,8 +2,8 @@
 #include "CourseHistory.h"
 #include "KeyLogLine.h"
 #include "PeriodEdge.h"
-#include "PracticeRules.h"
 #include "RecentKeyLog.h"
+#include "Rules.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,7 +96,7 @@ TEST_P(ReadBack, TheCourseGivesThePeriodsExercisesAsThePracticeReadsThem)
     const ReadCase& c = GetParam();
     const LogFile log(c.lines, c.lastLineEndless);
     std::vector<qint64> read;
-    RecentKeyLog::ReadBackTo(log.path, Now - PracticeRules::PeriodMilliseconds,
+    RecentKeyLog::ReadBackTo(log.path, Now - RecentPractice::Milliseconds,
                              [&](const KeyLogRecord& r) { read.push_back(r.at); });
     std::vector<qint64> given;
     CourseHistory::Read(log.path, Layout::Russian, QDateTime::fromMSecsSinceEpoch(Now),

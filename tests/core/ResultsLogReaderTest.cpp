@@ -13,8 +13,8 @@
 
 namespace {
 
-using Form1Controls::RadioButton1;
-using Form1Controls::RadioButton4;
+using Form1Controls::LatinButton;
+using Form1Controls::MixedButton;
 
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 const QLocale American(QLocale::English, QLocale::UnitedStates);
@@ -76,13 +76,13 @@ TEST_P(WriterOutput, EveryRecordReadsBackAsWritten)
     t.writeHelpFile(TestProgram::exampleLimits());
     t.create();
     const QDateTime first = t.now;
-    t.exercise(RadioButton4, 120, 1);
+    t.exercise(MixedButton, 120, 1);
     t.now = first.addSecs(75);
-    t.exercise(RadioButton1, 45, 0);
+    t.exercise(LatinButton, 45, 0);
     t.now = first.addDays(40);
-    t.exercise(RadioButton1, 30, 2);
+    t.exercise(LatinButton, 30, 2);
     t.now = first.addDays(41);
-    t.exercise(RadioButton4, 0, 0);
+    t.exercise(MixedButton, 0, 0);
 
     const Reading reading = Read(t.log(), GetParam().readUnder);
     ASSERT_EQ(reading.records.size(), 4);

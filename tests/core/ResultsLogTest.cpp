@@ -14,8 +14,8 @@
 
 namespace {
 
-using Form1Controls::RadioButton1;
-using Form1Controls::RadioButton4;
+using Form1Controls::LatinButton;
+using Form1Controls::MixedButton;
 
 QByteArray cp1251(const char* utf8)
 {
@@ -34,7 +34,7 @@ struct LoggedProgram : TestProgram {
 TEST(ResultsLog, TheFirstRecordCreatesTheFileTheNextIsAppended)
 {
     LoggedProgram t;
-    t.exercise(RadioButton4, 120, 1);
+    t.exercise(MixedButton, 120, 1);
     const QByteArray first = cp1251(
         "14.12.2024 10:47:03\r\n"
         "Скорость печати: 0,8 символов в секунду.\r\n"
@@ -44,7 +44,7 @@ TEST(ResultsLog, TheFirstRecordCreatesTheFileTheNextIsAppended)
     EXPECT_EQ(t.log(), first);
 
     t.now = t.now.addSecs(75);
-    t.exercise(RadioButton1, 45, 0);
+    t.exercise(LatinButton, 45, 0);
     EXPECT_EQ(t.log(), first + cp1251("14.12.2024 10:48:18\r\n"
                                       "Скорость печати: 0,3 символов в секунду.\r\n"
                                       "Набранно 15 символов. Допущенно 0 ошибок.\r\n"
@@ -55,14 +55,14 @@ TEST(ResultsLog, TheFirstRecordCreatesTheFileTheNextIsAppended)
 TEST(ResultsLog, TwoErrorsDoNotCountInAnyMode)
 {
     LoggedProgram t;
-    t.exercise(RadioButton1, 30, 2);
+    t.exercise(LatinButton, 30, 2);
     EXPECT_TRUE(t.log().contains(cp1251("Допущенно 2 ошибок.\r\nРезультат не засчитан.\r\n\r\n")));
 }
 
 TEST(ResultsLog, AnExerciseFinishedBeforeTheFirstTickRecordsGradeZero)
 {
     LoggedProgram t;
-    t.exercise(RadioButton4, 0, 0);
+    t.exercise(MixedButton, 0, 0);
     EXPECT_TRUE(t.windows.messages.front().endsWith(QStringLiteral("Ваша оценка: 10")));
     EXPECT_TRUE(t.log().contains(cp1251("ОЦЕНКА 0 БАЛЛОВ.\r\n")));
 }
@@ -70,7 +70,7 @@ TEST(ResultsLog, AnExerciseFinishedBeforeTheFirstTickRecordsGradeZero)
 TEST(ResultsLog, AnAbandonedExerciseLeavesNothing)
 {
     LoggedProgram t;
-    t.start(RadioButton1);
+    t.start(LatinButton);
     t.tick(5);
     t.typeShown();
     t.windows.close(FormId::Form2);
@@ -81,7 +81,7 @@ TEST(ResultsLog, AnAbandonedExerciseLeavesNothing)
 void expectSilentFailure(LoggedProgram& t)
 {
     t.windows.errors.clear();
-    t.exercise(RadioButton1, 20, 0);
+    t.exercise(LatinButton, 20, 0);
     EXPECT_TRUE(t.windows.errors.isEmpty());
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
     EXPECT_EQ(t.windows.messages.size(), 2);
@@ -90,7 +90,7 @@ void expectSilentFailure(LoggedProgram& t)
 TEST(ResultsLogFailures, AFileThatIsAFolderIsLeftAlone)
 {
     LoggedProgram t;
-    t.exercise(RadioButton1, 20, 0);
+    t.exercise(LatinButton, 20, 0);
     QFile::remove(t.logPath());
     QDir(t.workDir()).mkdir(QStringLiteral("Rezyltat.txt"));
     expectSilentFailure(t);
@@ -100,7 +100,7 @@ TEST(ResultsLogFailures, AFileThatIsAFolderIsLeftAlone)
 TEST(ResultsLogFailures, AMissingFolderIsLeftAlone)
 {
     LoggedProgram t;
-    t.start(RadioButton1);
+    t.start(LatinButton);
     t.program.state.DataDir = t.workDir() + QStringLiteral("/gone/");
     for (int i = 0; i < ExerciseLength; ++i)
         t.typeShown();
@@ -115,7 +115,7 @@ TEST(ResultsLogFailures, AFullDiskLosesTheRecordSilently)
     if (!QFile::link(QStringLiteral("/dev/full"), t.logPath()))
         GTEST_SKIP() << "no /dev/full here";
     t.windows.messages.clear();
-    t.exercise(RadioButton1, 20, 0);
+    t.exercise(LatinButton, 20, 0);
     EXPECT_TRUE(t.windows.errors.isEmpty());
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
 }
@@ -125,7 +125,7 @@ TEST(ResultsLogFailures, AFullDiskLosesTheRecordSilently)
 TEST(ResultsLogFailures, AWriteThatStopsPartWayLeavesNoHalfRecord)
 {
     LoggedProgram t;
-    t.exercise(RadioButton1, 20, 0);
+    t.exercise(LatinButton, 20, 0);
     const QByteArray before = t.log();
 
     rlimit saved{};
@@ -134,7 +134,7 @@ TEST(ResultsLogFailures, AWriteThatStopsPartWayLeavesNoHalfRecord)
     rlimit tight = saved;
     tight.rlim_cur = rlim_t(before.size() + 30);
     setrlimit(RLIMIT_FSIZE, &tight);
-    t.exercise(RadioButton1, 20, 0);
+    t.exercise(LatinButton, 20, 0);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -145,7 +145,7 @@ TEST(ResultsLogFailures, AWriteThatStopsPartWayLeavesNoHalfRecord)
 TEST(ResultsLogFailures, AReadOnlyLogKeepsItsRecords)
 {
     LoggedProgram t;
-    t.exercise(RadioButton1, 20, 0);
+    t.exercise(LatinButton, 20, 0);
     const QByteArray before = t.log();
     QFile::setPermissions(t.logPath(), QFileDevice::ReadOwner);
     const FilePermissionsApply permissions;

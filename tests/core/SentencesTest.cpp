@@ -162,12 +162,12 @@ QString SentenceFault(const Language& language, int stage, const QString& senten
 {
     if (const QString fault = ShapeFault(language, stage, sentence); !fault.isEmpty())
         return fault;
-    static const QRegularExpression offensive = OffensiveWord();
+    static const OffensiveWords offensive = CommittedOffensiveWords();
     static const QRegularExpression wordPattern(QStringLiteral("\\p{L}+(-\\p{L}+)*"));
     for (auto words = wordPattern.globalMatch(sentence); words.hasNext();) {
         const QString word = words.next().captured();
         for (const QString& part : word.toLower().split(u'-'))
-            if (offensive.match(part).hasMatch())
+            if (offensive.IsOffensive(part))
                 return QStringLiteral("«%1» is offensive").arg(part);
         if (const QString fault = language.wordFault(word); !fault.isEmpty())
             return fault;

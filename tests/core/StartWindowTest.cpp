@@ -27,8 +27,8 @@ struct StartedProgram : TestProgram {
         errors = windows.errors;  // the missing clip's box
         windows.errors.clear();
     }
-    QString memo() const { return text(Memo1); }
-    bool hintTick() { return windows.fireTimer(Timer1); }
+    QString memo() const { return text(HintMemo); }
+    bool hintTick() { return windows.fireTimer(HintTimer); }
     QStringList errors;
 };
 
@@ -54,10 +54,10 @@ TEST(IntroductoryTexts, ComeOnTheFirstTwoTicksAndThenStop)
 {
     StartedProgram t;
     EXPECT_EQ(t.memo(), QString());
-    EXPECT_EQ(t.windows.timerInterval(Timer1), 3000);
+    EXPECT_EQ(t.windows.timerInterval(HintTimer), 3000);
     t.hintTick();
     EXPECT_EQ(t.memo(), QStringLiteral("Первая подсказка"));
-    EXPECT_EQ(t.windows.timerInterval(Timer1), 10000);
+    EXPECT_EQ(t.windows.timerInterval(HintTimer), 10000);
     t.hintTick();
     EXPECT_EQ(t.memo(), QStringLiteral("Вторая подсказка"));
     EXPECT_FALSE(t.hintTick()) << "the hint timer is done";
@@ -69,12 +69,12 @@ TEST(IntroductoryTexts, AMissingTextIsSoughtAgainEachTickButNotWhileStartBlinks)
     withoutSecond.removeAt(withoutSecond.indexOf(QStringLiteral("#3")));
     StartedProgram t(withoutSecond);
     t.hintTick();
-    t.windows.setText(Memo1, QStringLiteral("x"));
+    t.windows.setText(HintMemo, QStringLiteral("x"));
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(t.hintTick());
         EXPECT_EQ(t.memo(), QStringLiteral("x"));
     }
-    t.windows.setTimerEnabled(Timer2, true);
+    t.windows.setTimerEnabled(BlinkTimer, true);
     QFile::remove(t.workDir() + QStringLiteral("/help.txt"));
     t.hintTick();
     EXPECT_TRUE(t.windows.errors.isEmpty()) << "no lookup while START blinks";
@@ -83,32 +83,32 @@ TEST(IntroductoryTexts, AMissingTextIsSoughtAgainEachTickButNotWhileStartBlinks)
 TEST(ModeHelp, ShowsTheModesTextEndsTheIntroductionAndBlinksStart)
 {
     StartedProgram t;
-    t.windows.click(RadioButton3);
+    t.windows.click(SpecialButton);
     EXPECT_EQ(t.memo(), QStringLiteral("Знаки"));
-    EXPECT_FALSE(t.windows.isTimerEnabled(Timer1));
-    EXPECT_TRUE(t.windows.isTimerEnabled(Timer2));
-    t.windows.click(RadioButton4);
+    EXPECT_FALSE(t.windows.isTimerEnabled(HintTimer));
+    EXPECT_TRUE(t.windows.isTimerEnabled(BlinkTimer));
+    t.windows.click(MixedButton);
     EXPECT_EQ(t.memo(), QStringLiteral("Смесь"));
 }
 
 TEST(ModeHelp, ClickingTheCheckedModeAgainDoesNothing)
 {
     StartedProgram t;
-    t.windows.click(RadioButton1);
-    t.windows.setText(Memo1, QStringLiteral("x"));
-    t.windows.setTimerEnabled(Timer2, false);
-    t.windows.click(RadioButton1);
+    t.windows.click(LatinButton);
+    t.windows.setText(HintMemo, QStringLiteral("x"));
+    t.windows.setTimerEnabled(BlinkTimer, false);
+    t.windows.click(LatinButton);
     EXPECT_EQ(t.memo(), QStringLiteral("x"));
-    EXPECT_FALSE(t.windows.isTimerEnabled(Timer2));
+    EXPECT_FALSE(t.windows.isTimerEnabled(BlinkTimer));
 }
 
 TEST(ModeHelp, WithoutTheModesTextStartStillBlinks)
 {
     StartedProgram t({QStringLiteral("#2"), QStringLiteral("Первая подсказка")});
-    t.windows.click(RadioButton2);
+    t.windows.click(RussianButton);
     EXPECT_EQ(t.memo(), QString());
-    EXPECT_TRUE(t.windows.isTimerEnabled(Timer1));
-    EXPECT_TRUE(t.windows.isTimerEnabled(Timer2));
+    EXPECT_TRUE(t.windows.isTimerEnabled(HintTimer));
+    EXPECT_TRUE(t.windows.isTimerEnabled(BlinkTimer));
 }
 
 struct HelpTextCase {
@@ -148,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Start, WithoutAModeShowsTheNoModeTextAndStartsNothing)
 {
     StartedProgram t;
-    t.windows.click(SpeedButton1);
+    t.windows.click(StartButton);
     EXPECT_EQ(t.memo(), QStringLiteral("Выберите режим"));
-    EXPECT_FALSE(t.windows.isTimerEnabled(Timer1));
+    EXPECT_FALSE(t.windows.isTimerEnabled(HintTimer));
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
     EXPECT_FALSE(t.windows.isFormVisible(FormId::Form2));
 }
@@ -158,33 +158,33 @@ TEST(Start, WithoutAModeShowsTheNoModeTextAndStartsNothing)
 TEST(Start, EnterInTheMemoActsAsStartOtherKeysDoNot)
 {
     StartedProgram t;
-    t.windows.type(Memo1, QLatin1Char('a'));
+    t.windows.type(HintMemo, QLatin1Char('a'));
     EXPECT_EQ(t.memo(), QString());
-    t.windows.type(Memo1, QChar(13));
+    t.windows.type(HintMemo, QChar(13));
     EXPECT_EQ(t.memo(), QStringLiteral("Выберите режим"));
 }
 
 TEST(Start, EnterOnAModeButtonStartsTheExercise)
 {
     StartedProgram t;
-    t.windows.click(RadioButton2);
-    t.windows.type(RadioButton2, QChar(13));
+    t.windows.click(RussianButton);
+    t.windows.type(RussianButton, QChar(13));
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form2));
-    EXPECT_FALSE(t.windows.isTimerEnabled(Timer2));
+    EXPECT_FALSE(t.windows.isTimerEnabled(BlinkTimer));
 }
 
 TEST(Start, BlinksUntilPressedAndStopsOnItsCaption)
 {
     StartedProgram t;
-    t.windows.click(RadioButton1);
+    t.windows.click(LatinButton);
     const QStringList expected{QString(), QStringLiteral("СТАРТ"), QString()};
     for (const QString& caption : expected) {
-        t.windows.fireTimer(Timer2);
-        EXPECT_EQ(t.text(SpeedButton1), caption);
+        t.windows.fireTimer(BlinkTimer);
+        EXPECT_EQ(t.text(StartButton), caption);
     }
-    t.windows.click(SpeedButton1);
-    EXPECT_EQ(t.text(SpeedButton1), QStringLiteral("СТАРТ"));
-    EXPECT_FALSE(t.windows.isTimerEnabled(Timer2));
+    t.windows.click(StartButton);
+    EXPECT_EQ(t.text(StartButton), QStringLiteral("СТАРТ"));
+    EXPECT_FALSE(t.windows.isTimerEnabled(BlinkTimer));
 }
 
 // Without a help file the hint timer keeps trying, but never piles a box on its own open box.
@@ -196,12 +196,12 @@ TEST(IntroductoryTexts, WithoutAHelpFileOneErrorBoxAtATime)
     int ticksWhileOpen = 0;
     t.windows.whileErrorOpen = [&](const QString&) {
         for (; ticksWhileOpen < 5; ++ticksWhileOpen)
-            t.windows.fireTimer(Timer1);
+            t.windows.fireTimer(HintTimer);
     };
-    t.windows.fireTimer(Timer1);
+    t.windows.fireTimer(HintTimer);
     EXPECT_EQ(t.windows.errors, QStringList{QStringLiteral("The specified file was not found")});
     EXPECT_EQ(ticksWhileOpen, 5);
-    t.windows.fireTimer(Timer1);
+    t.windows.fireTimer(HintTimer);
     EXPECT_EQ(t.windows.errors.size(), 2) << "after the box is closed the next failure shows again";
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharSets.h"
 #include "FormControls.h"
+#include "Rules.h"
 #include "TestProgram.h"
-#include "PracticeRules.h"
 #include "WeakKeyDrawing.h"
 
 #include <gtest/gtest.h>
@@ -223,10 +223,10 @@ TEST(Drawing, FivePositionsDrawFromTheFocusKeysTheOthersFromTheWholeSet)
         const auto exercise = DrawAround(focus, ModeSets(ExerciseMode::Russian), random);
         const auto counts = Counts(exercise);
         const int ofFocus = int(std::ranges::count_if(exercise, [&](QChar c) { return OfKeys(c, focus); }));
-        ASSERT_GE(ofFocus, FocusPositions);
+        ASSERT_GE(ofFocus, PracticeRules::FocusPositions);
         focusCharacters += ofFocus;
         for (const auto& [c, count] : counts) {
-            ASSERT_LE(count, MostRepeats) << QString(c).toStdString();
+            ASSERT_LE(count, PracticeRules::MostRepeats) << QString(c).toStdString();
             ASSERT_NE(CharSets::Rus.find(c.unicode()), std::u16string_view::npos);
         }
         seen.insert(exercise.begin(), exercise.end());
@@ -244,8 +244,8 @@ TEST(Drawing, AKeyOfOneCharacterFillsThreePositionsAndNoMore)
         ExerciseRandom random(seed);
         const auto exercise = DrawAround(focus, ModeSets(ExerciseMode::Russian), random);
         const auto counts = Counts(exercise);
-        EXPECT_EQ(counts.at(QChar(u'ъ')), MostRepeats) << "seed " << seed;
-        EXPECT_LE(std::ranges::max(counts | std::views::values), MostRepeats) << "seed " << seed;
+        EXPECT_EQ(counts.at(QChar(u'ъ')), PracticeRules::MostRepeats) << "seed " << seed;
+        EXPECT_LE(std::ranges::max(counts | std::views::values), PracticeRules::MostRepeats) << "seed " << seed;
     }
 }
 
@@ -271,9 +271,9 @@ TEST_P(WithoutFocusKeys, TheDrawIsTheTrainersOwnForTheSameSeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WithoutFocusKeys,
-                         testing::Values(ModeButton{ExerciseMode::Latin, Form1Controls::RadioButton1},
-                                         ModeButton{ExerciseMode::Russian, Form1Controls::RadioButton2},
-                                         ModeButton{ExerciseMode::Special, Form1Controls::RadioButton3},
-                                         ModeButton{ExerciseMode::Mixed, Form1Controls::RadioButton4}));
+                         testing::Values(ModeButton{ExerciseMode::Latin, Form1Controls::LatinButton},
+                                         ModeButton{ExerciseMode::Russian, Form1Controls::RussianButton},
+                                         ModeButton{ExerciseMode::Special, Form1Controls::SpecialButton},
+                                         ModeButton{ExerciseMode::Mixed, Form1Controls::MixedButton}));
 
 }  // namespace

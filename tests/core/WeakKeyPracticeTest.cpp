@@ -16,9 +16,9 @@
 
 namespace {
 
-using Form1Controls::RadioButton1;
-using Form1Controls::RadioButton2;
-using Form2Controls::Form2;
+using Form1Controls::LatinButton;
+using Form1Controls::RussianButton;
+using Form2Controls::ExerciseForm;
 
 constexpr qint64 Day = 24 * 3600;
 
@@ -89,10 +89,10 @@ TEST(WeakKeyPractice, TheTitlesTheKeyLogAndTheDrawFollowTheSlowestKeys)
     PracticeProgram t;
     t.logSlowKeys(200, 20, 1);
     t.create();
-    EXPECT_EQ(t.text(Form1Controls::Form1), QStringLiteral("Обучающая программа — слабые клавиши"));
-    t.start(RadioButton2);
-    EXPECT_EQ(t.text(Form2), SlowestTitle);
-    EXPECT_GE(t.charactersOf(Slowest), WeakKeyDrawing::FocusPositions);
+    EXPECT_EQ(t.text(Form1Controls::StartForm), QStringLiteral("Обучающая программа — слабые клавиши"));
+    t.start(RussianButton);
+    EXPECT_EQ(t.text(ExerciseForm), SlowestTitle);
+    EXPECT_GE(t.charactersOf(Slowest), PracticeRules::FocusPositions);
 
     const KeyLogRecord line = t.typeThrough();
     EXPECT_EQ(line.mode, ExerciseMode::Russian);
@@ -102,7 +102,7 @@ TEST(WeakKeyPractice, TheTitlesTheKeyLogAndTheDrawFollowTheSlowestKeys)
     EXPECT_TRUE(t.keyLog().trimmed().split('\n').last().contains(R"("mode":"rus+weak")"));
     // The rest of both windows is as ever.
     EXPECT_TRUE(t.windows.isFormVisible(FormId::Form1));
-    EXPECT_EQ(t.text(Form1Controls::Form1), QStringLiteral("Обучающая программа — слабые клавиши"));
+    EXPECT_EQ(t.text(Form1Controls::StartForm), QStringLiteral("Обучающая программа — слабые клавиши"));
     ASSERT_EQ(t.windows.messages.size(), 1);
     EXPECT_TRUE(t.windows.messages[0].startsWith(QStringLiteral("Средняя скорость на один символ: ")));
 }
@@ -112,9 +112,9 @@ TEST(WeakKeyPractice, ThePlainTrainerKeepsItsTitlesAndItsLines)
     TestProgram t;
     t.writeHelpFile(TestProgram::exampleLimits());
     t.create();
-    EXPECT_EQ(t.text(Form1Controls::Form1), QStringLiteral("Обучающая программа"));
-    t.exercise(RadioButton2, 10, 0);
-    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2"));
+    EXPECT_EQ(t.text(Form1Controls::StartForm), QStringLiteral("Обучающая программа"));
+    t.exercise(RussianButton, 10, 0);
+    EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2"));
     EXPECT_FALSE(t.keyLog().contains("weak"));
     EXPECT_FALSE(t.keyLog().contains("focus"));
 }
@@ -126,8 +126,8 @@ TEST(WeakKeyPractice, TheKeyboardPictureMarksTheFocusKeys)
     TestProgram plain;
     t.create();
     plain.create();
-    t.start(RadioButton2);
-    plain.start(RadioButton2);
+    t.start(RussianButton);
+    plain.start(RussianButton);
     EXPECT_EQ(t.windows.control(Form2Controls::KeyboardPicture).marks,
               (KeyboardMarks{.focus = {Rus(u'ъ'), Rus(u'ж')}}));
     EXPECT_EQ(plain.windows.control(Form2Controls::KeyboardPicture).marks, KeyboardMarks{});
@@ -141,17 +141,17 @@ TEST(WeakKeyPractice, WithoutAKeyLogTheExerciseIsTheTrainersOwn)
     TestProgram plain;
     t.create();
     plain.create();
-    t.start(RadioButton2);
-    plain.start(RadioButton2);
+    t.start(RussianButton);
+    plain.start(RussianButton);
     EXPECT_EQ(t.program.state.Exercise.characters(), plain.program.state.Exercise.characters());
-    EXPECT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — слабые клавиши"));
+    EXPECT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — слабые клавиши"));
     const KeyLogRecord line = t.typeThrough();
     EXPECT_EQ(line.kind, ExerciseKind::WeakKeys);
     EXPECT_TRUE(line.focus.isEmpty());
     EXPECT_TRUE(t.keyLog().contains(R"("focus":[],)"));
 
-    t.windows.click(Form1Controls::SpeedButton1);
-    EXPECT_EQ(t.text(Form2).count(u'«'), 5) << t.text(Form2).toStdString();
+    t.windows.click(Form1Controls::StartButton);
+    EXPECT_EQ(t.text(ExerciseForm).count(u'«'), 5) << t.text(ExerciseForm).toStdString();
     EXPECT_EQ(t.typeThrough().focus.size(), 5);
 }
 
@@ -176,8 +176,8 @@ TEST_P(Period, EndsThirtyDaysBeforeStart)
     record.keys.fill({u'q', u'q', 400});
     t.appendRaw(KeyLogLine::Compose(record));
     t.create();
-    t.start(RadioButton2);
-    EXPECT_EQ(t.text(Form2).count(u'«'), GetParam().counts ? 5 : 0) << t.text(Form2).toStdString();
+    t.start(RussianButton);
+    EXPECT_EQ(t.text(ExerciseForm).count(u'«'), GetParam().counts ? 5 : 0) << t.text(ExerciseForm).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Period,
@@ -193,8 +193,8 @@ TEST(WeakKeyPractice, OlderExercisesAndUnreadableLinesCountForNothing)
     t.appendRaw("{\"at\":\"2024-12-14T10:00:00+03:00\",\"keys\":[]}\nnot a line\n\n");
     t.logSlowKeys(100, 9, 1);
     t.create();
-    t.start(RadioButton2);
-    EXPECT_EQ(t.text(Form2), SlowestTitle);
+    t.start(RussianButton);
+    EXPECT_EQ(t.text(ExerciseForm), SlowestTitle);
 }
 
 // The log is in time order, but a line may be misdated: reading back, a run of old lines ends the
@@ -207,11 +207,12 @@ TEST(WeakKeyPractice, ARunOfOldLinesEndsThePeriodAStrayOneDoesNot)
         t.logSlowKeys(oldLines, 40, 40);
         t.logSlowKeys(200, 20, 1);
         t.create();
-        t.start(RadioButton2);
+        t.start(RussianButton);
         if (oldLines < PeriodEdge::OldLinesToEnd)
-            EXPECT_TRUE(t.text(Form2).contains(QStringLiteral("«ф»"))) << oldLines << " old lines: " << t.text(Form2).toStdString();
+            EXPECT_TRUE(t.text(ExerciseForm).contains(QStringLiteral("«ф»")))
+                << oldLines << " old lines: " << t.text(ExerciseForm).toStdString();
         else
-            EXPECT_EQ(t.text(Form2), SlowestTitle);
+            EXPECT_EQ(t.text(ExerciseForm), SlowestTitle);
     }
 }
 
@@ -223,8 +224,8 @@ TEST(WeakKeyPractice, GradedKeysComeBeforeKeysNeverPressed)
     log.characters = u"йцукенгшщзхъфывапролджэячсмитью" u"жэъхюжэъхю";
     log.appendTo(t.keyLogPath());
     t.create();
-    t.start(RadioButton2);
-    EXPECT_EQ(t.text(Form2), SlowestTitle);
+    t.start(RussianButton);
+    EXPECT_EQ(t.text(ExerciseForm), SlowestTitle);
 }
 
 // Only «ж» and «э» are graded: three keys never pressed follow them.
@@ -235,8 +236,8 @@ TEST(WeakKeyPractice, KeysNeverPressedFillTheRestWhereFewerThanFiveAreGraded)
     log.characters = u"жэ";
     log.appendTo(t.keyLogPath());
     t.create();
-    t.start(RadioButton2);
-    const QString title = t.text(Form2);
+    t.start(RussianButton);
+    const QString title = t.text(ExerciseForm);
     EXPECT_TRUE(title.startsWith(QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ж», «э», «"))) << title.toStdString();
     EXPECT_EQ(title.count(u'«'), 5) << title.toStdString();
 }
@@ -247,19 +248,19 @@ TEST(WeakKeyPractice, ChosenKeysAreTheFocusLessThoseOutsideTheMode)
     t.logSlowKeys(200, 20, 1);
     t.create();
     for (int exercise = 0; exercise < 20; ++exercise) {
-        t.start(RadioButton2);
-        ASSERT_EQ(t.text(Form2), QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ъ», «ж»"));
-        ASSERT_GE(t.charactersOf(std::vector{Rus(u'ъ'), Rus(u'ж')}), WeakKeyDrawing::FocusPositions);
+        t.start(RussianButton);
+        ASSERT_EQ(t.text(ExerciseForm), QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ъ», «ж»"));
+        ASSERT_GE(t.charactersOf(std::vector{Rus(u'ъ'), Rus(u'ж')}), PracticeRules::FocusPositions);
         std::map<QChar, int> counts;
         for (const QChar c : t.program.state.Exercise.characters())
-            ASSERT_LE(++counts[c], WeakKeyDrawing::MostRepeats);
+            ASSERT_LE(++counts[c], PracticeRules::MostRepeats);
         ASSERT_EQ(t.typeThrough().focus, QList<KeyHalf>({Rus(u'ъ'), Rus(u'ж')}));
         t.seed += 1;
     }
     // None of them is a Latin letter: the key log's slowest Latin letters, of which it has none.
-    t.start(RadioButton1);
-    EXPECT_EQ(t.text(Form2).count(u'«'), 5);
-    EXPECT_FALSE(t.text(Form2).contains(QStringLiteral("«;»")));
+    t.start(LatinButton);
+    EXPECT_EQ(t.text(ExerciseForm).count(u'«'), 5);
+    EXPECT_FALSE(t.text(ExerciseForm).contains(QStringLiteral("«;»")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The committed word lists (assets/words) keep the shape their README promises.
+#include "CommittedAssets.h"
+#include "WordList.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -7,22 +10,25 @@
 
 #include <gtest/gtest.h>
 
-#include "CommittedAssets.h"
-
 namespace {
+
+QString WordsFile(const QString& name)
+{
+    return QStringLiteral("words/") + name;
+}
 
 QStringList Lines(const QString& name)
 {
-    return AssetLines(QStringLiteral("words/") + name);
+    return AssetLines(WordsFile(name));
 }
 
-struct WordList {
+struct WordListFile {
     const char* file;
     const char* letters;  // a regular expression for one word
     qsizetype least;
 };
 
-class WordLists : public testing::TestWithParam<WordList> {};
+class WordLists : public testing::TestWithParam<WordListFile> {};
 
 // Every line is "RANK<TAB>WORD": one lower-case word of the list's alphabet, each word once; the
 // first rank is 1, and a rank either repeats the one before (a tie) or is the line's number.
@@ -42,18 +48,21 @@ TEST_P(WordLists, HoldDistinctRankedWordsOfOneAlphabet)
         EXPECT_FALSE(seen.contains(match.captured(2))) << lines[i].toStdString();
         seen.insert(match.captured(2));
     }
+    // The program's reader takes every line.
+    EXPECT_EQ(qsizetype(WordList::Load(QStringLiteral(PALTSEBEG_ASSETS "/") + WordsFile(QString::fromLatin1(GetParam().file))).words().size()),
+              lines.size());
 }
 
 TEST_P(WordLists, LeaveOutOffensiveWords)
 {
-    const QRegularExpression offensive = OffensiveWord();
+    const OffensiveWords offensive = CommittedOffensiveWords();
     for (const QString& line : Lines(QString::fromLatin1(GetParam().file)))
-        EXPECT_FALSE(offensive.match(line.section(u'\t', 1)).hasMatch()) << line.toStdString();
+        EXPECT_FALSE(offensive.IsOffensive(line.section(u'\t', 1))) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Committed, WordLists,
-                         testing::Values(WordList{"russian.txt", "[а-яё]+", 20000},
-                                         WordList{"english.txt", "[a-z]+", 5000}),
+                         testing::Values(WordListFile{"russian.txt", "[а-яё]+", 20000},
+                                         WordListFile{"english.txt", "[a-z]+", 5000}),
                          [](const auto& info) { return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString(); });
 
 // The Russian forms are written with ё where the word has it, and the frequent ones come first.
@@ -78,8 +87,8 @@ TEST(RussianWordList, WritesYoAndPutsCommonFormsFirst)
 // The fragments' anchors: a fragment may sit anywhere in a word unless tied to an end.
 TEST(OffensiveFragments, TieOnlyTheEndsTheyMark)
 {
-    const QRegularExpression offensiveWord = OffensiveWord();
-    const auto offensive = [&](const char* word) { return offensiveWord.match(QString::fromUtf8(word)).hasMatch(); };
+    const OffensiveWords fragments = CommittedOffensiveWords();
+    const auto offensive = [&](const char* word) { return fragments.IsOffensive(QString::fromUtf8(word)); };
     for (const char* word : {"распиздяй", "нахуй", "fucking", "ass", "бля"})
         EXPECT_TRUE(offensive(word)) << word;
     for (const char* word : {"плохую", "корабля", "хлеба", "колеблется", "командир", "class", "assist"})

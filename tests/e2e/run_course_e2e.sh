@@ -115,15 +115,7 @@ echo "course end-to-end: the tenth exercise at level 4 opened «ы», the next d
 launch "$prepared" --progress
 progress_window=$(wait_window 'Пальцебег — прогресс') || fail "no progress window"
 click "$progress_window" 140 103
-width=$(xdotool getwindowgeometry --shell "$progress_window" | sed -n 's/^WIDTH=//p')
-key_page_buttons() {  # the centres of the row's buttons, once there are two
-    local buttons
-    buttons=$(import -window "$progress_window" -depth 8 ppm:- |
-        python3 "$here/button_row.py" $((width - 30 * scale)) $((110 * scale)) 2>/dev/null) &&
-        [ "$(wc -l <<<"$buttons")" -ge 2 ] && echo "$buttons"
-}
-for _ in $(seq 50); do buttons=$(key_page_buttons) && break; sleep 0.1; done
-[ -n "${buttons:-}" ] || fail "no row of two buttons on the key page"
+buttons=$(key_page_buttons "$progress_window" "$scale") || fail "no row of two buttons on the key page"
 read -r x y < <(sed -n 2p <<<"$buttons")
 xdotool mousemove --window "$progress_window" "$x" "$y" click 1
 started=$(wait_window "$start_title") || fail "the button at ($x, $y) started no course"

@@ -73,17 +73,19 @@ echo "weak keys end-to-end: $exercises exercises around «ж», «э», «ъ», 
 
 # The progress window's button starts the trainer as the launcher would, in the practice; with a
 # key half chosen on the map, in the practice on that key alone. Points in the progress window's
-# client coordinates: the tab Клавиши, the button (at the right, whichever its text), and the
-# Russian half of the key A.
+# client coordinates: the tab Клавиши, the button (the row's rightmost, whichever its text), and
+# the Russian half of the key A, on the map a fixed way below the row.
 kill "$app_pid"
 launch "$scratch/data" --progress
 progress_window=$(wait_window 'Пальцебег — прогресс') || fail "no progress window"
 xdotool mousemove --window "$progress_window" 140 103 click 1
-xdotool mousemove --window "$progress_window" 930 174 click 1
+buttons=$(key_page_buttons "$progress_window" 1) || fail "no row of buttons on the key page"
+read -r x y < <(head -n 1 <<<"$buttons")
+xdotool mousemove --window "$progress_window" "$x" "$y" click 1
 started=$(wait_window 'Обучающая программа — слабые клавиши') || fail "the button started no practice"
 kill "$(xdotool getwindowpid "$started")"
-xdotool mousemove --window "$progress_window" 240 330 click 1
-xdotool mousemove --window "$progress_window" 930 174 click 1
+xdotool mousemove --window "$progress_window" 240 $((y + 156)) click 1
+xdotool mousemove --window "$progress_window" "$x" "$y" click 1
 started=$(wait_window 'Обучающая программа — слабые клавиши') || fail "the button started no practice on the chosen key"
 trainer_pid=$(xdotool getwindowpid "$started")
 xdotool mousemove --window "$started" 60 96 click 1

@@ -26,32 +26,32 @@ TestProgram::TestProgram(std::unique_ptr<ExerciseSource> source, quint64 seedVal
 
 void TestProgram::create()
 {
-    program.handle(Form1Controls::Form1, FormEvent::Create);
+    program.handle(Form1Controls::StartForm, FormEvent::Create);
 }
 
 void TestProgram::start(ControlRef modeButton)
 {
     windows.click(modeButton);
-    windows.click(Form1Controls::SpeedButton1);
+    windows.click(Form1Controls::StartButton);
 }
 
 QChar TestProgram::typeShown()
 {
     const QChar character = shown().front();
-    windows.type(Form2Controls::Form2, character);
+    windows.type(Form2Controls::ExerciseForm, character);
     return character;
 }
 
 // No exercise set holds the apostrophe, so it is always a wrong key.
 void TestProgram::typeWrong()
 {
-    windows.type(Form2Controls::Form2, QLatin1Char('\''));
+    windows.type(Form2Controls::ExerciseForm, QLatin1Char('\''));
 }
 
 void TestProgram::tick(int count)
 {
     for (int i = 0; i < count; ++i)
-        windows.fireTimer(Form2Controls::Timer1);
+        windows.fireTimer(Form2Controls::ClockTimer);
 }
 
 void TestProgram::exercise(ControlRef modeButton, int ticks, int errors)

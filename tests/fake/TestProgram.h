@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FakeWindows.h"
+#include "FormControls.h"
 #include "Program.h"
 #include "TrainerOptions.h"
 
@@ -41,7 +42,7 @@ struct TestProgram {
     QByteArray keyLog() const;
 
     QString workDir() const { return directory.path(); }
-    QString shown() const { return windows.text({FormId::Form2, "Edit1"}); }
+    QString shown() const { return windows.text(Form2Controls::CharacterDisplay); }
     QString text(ControlRef control) const { return windows.text(control); }
 
     QTemporaryDir directory;

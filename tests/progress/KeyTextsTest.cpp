@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseTexts.h"
 #include "KeyMastery.h"
 #include "KeyTexts.h"
 
@@ -37,15 +38,15 @@ TEST(KeyTexts, DescribeAnOpenKeyWithTheCoursesVerdict)
 {
     const KeyFigure zh = Figure(u'ж', 23, 2, 1279, 6);
     const KeyMastery mastered{Figure(u'ж', 20, 1, 1000, 7), MasteryShortfall::None};
-    EXPECT_EQ(KeyTexts::Describe(zh.half, &zh, &mastered),
+    EXPECT_EQ(CourseTexts::Describe(zh.half, &zh, &mastered),
               QStringLiteral("«ж» (рус.): 23 нажатия, медиана 640 мс, ошибок 9 %, оценка 6 за период; в курсе освоена "
                              "(последние 20 нажатий)"));
     const KeyMastery erring{Figure(u'ж', 20, 2, 1000, 7), MasteryShortfall::ManyErrors};
-    EXPECT_EQ(KeyTexts::Describe(zh.half, &zh, &erring),
+    EXPECT_EQ(CourseTexts::Describe(zh.half, &zh, &erring),
               QStringLiteral("«ж» (рус.): 23 нажатия, медиана 640 мс, ошибок 9 %, оценка 6 за период; в курсе не "
                              "освоена: ошибок 2 из 20 (последние 20 нажатий)"));
     const KeyMastery unpressed{Figure(u'ж', 0, 0, 0, std::nullopt), MasteryShortfall::FewPresses};
-    EXPECT_EQ(KeyTexts::Describe(zh.half, nullptr, &unpressed),
+    EXPECT_EQ(CourseTexts::Describe(zh.half, nullptr, &unpressed),
               QStringLiteral("«ж» (рус.): мало данных за период; в курсе не освоена: нажатий 0 из 10 (последние 20 нажатий)"));
 }
 

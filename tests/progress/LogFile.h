@@ -11,7 +11,7 @@
 // A results log in a folder of its own, written by the trainer's own writer, under Russian settings
 // unless told otherwise.
 struct LogFile {
-    // A record as the trainer writes it: seconds per character as Label5 shows them ("0,8"); the
+    // A record as the trainer writes it: seconds per character as the average label shows them ("0,8"); the
     // grade stands in the record only with at most one error.
     struct Exercise {
         QDateTime when;

@@ -366,3 +366,60 @@ INSTANTIATE_TEST_SUITE_P(Hints, FingerHint,
                                           testing::Values(1, 2)));
 
 }  // namespace
+
+// --- the Russian layout's signs
+
+namespace {
+
+// The keys whose Russian signs differ from their Latin ones, by their Latin Shift character: the
+// digit row's «"», «;», «:», «?», the «/» of the "\" key, and «.» and «,» on the key right of «ю»;
+// «№» is printed without the mark too.
+const std::set<char16_t> keysWithRussianSigns{u'@', u'$', u'^', u'&', u'|', u'?'};
+
+Pixels inkIn(const QImage& image, const QRect& area, bool (*isInk)(QRgb))
+{
+    return pixelsOf(area, [&](QPoint p) { return isInk(image.pixel(p)); });
+}
+
+class RussianSigns : public testing::TestWithParam<std::tuple<bool, int>> {};
+
+// The signs are printed in red on their keys only, right of the Latin legends in each half of the
+// face, readable on the plain face and on the finger tints; nothing else changes.
+TEST_P(RussianSigns, StandInRedBesideTheLatinLegendsOfTheirKeys)
+{
+    const auto [fingerZones, s] = GetParam();
+    const QImage plain = renderKeyboard({}, s);
+    const QImage without = renderKeyboard({.fingerZones = fingerZones}, s);
+    const QImage with = renderKeyboard({.fingerZones = fingerZones, .russianPunctuation = true}, s);
+    std::size_t inKeys = 0;
+    for (const KeyboardKey& key : KeyMap::keys()) {
+        const QRect face = faceOf(key, s);
+        const Pixels change = changed(with, without, cellOf(key, s));
+        ASSERT_EQ(!change.empty(), keysWithRussianSigns.contains(key.characters.latinShift)) << nameOf(key);
+        if (change.empty())
+            continue;
+        inKeys += change.size();
+        EXPECT_TRUE(face.contains(boundsOf(change))) << nameOf(key);
+        EXPECT_EQ(inkIn(with, face, IsBlackInk), inkIn(without, face, IsBlackInk)) << nameOf(key);
+        int halvesWithSigns = 0;
+        for (const QRect half : {face.adjusted(0, 0, 0, -face.height() / 2), face.adjusted(0, face.height() / 2, 0, 0)}) {
+            const Pixels red = inkIn(with, half, IsRedInk);
+            const Pixels black = inkIn(with, half, IsBlackInk);
+            if (red.empty())
+                continue;
+            ++halvesWithSigns;
+            EXPECT_GT(boundsOf(red).left(), boundsOf(black).right() + s) << nameOf(key);
+            EXPECT_GE(legendContrast(with, plain, red, s), 3.0) << nameOf(key);
+        }
+        EXPECT_EQ(halvesWithSigns, key.characters.latinShift == u'?' ? 2 : 1) << nameOf(key);
+    }
+    EXPECT_EQ(changed(with, without, with.rect()).size(), inKeys);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, RussianSigns, testing::Combine(testing::Bool(), testing::Values(1, 2)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "OnFingerZones" : "OnPlainKeys") + "At" +
+                                    std::to_string(std::get<1>(info.param) * 100);
+                         });
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include "KeyMap.h"
 #include "Layout.h"
 #include "PictureMeasures.h"
-#include "Pictures.h"
+#include "PicturePainters.h"
 #include "RealProgram.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ QImage render(Picture picture, ControlRef control, int ratio)
 // A rectangle in the exercise window's client coordinates, in device pixels of the keyboard image.
 QRect onKeyboard(const QRect& client, int ratio)
 {
-    const QRect local = client.translated(-geometryOf(Image1).topLeft());
+    const QRect local = client.translated(-geometryOf(KeyboardPicture).topLeft());
     return {local.topLeft() * ratio, local.size() * ratio};
 }
 
@@ -124,7 +124,7 @@ struct Marker {
 
 Marker markerOn(const KeyboardKey& key, int s)
 {
-    const QRect whole = onKeyboard(QRect(QPoint(key.left, key.top), geometryOf(Image2).size()), s);
+    const QRect whole = onKeyboard(QRect(QPoint(key.left, key.top), geometryOf(KeyMarker).size()), s);
     return {whole, whole.adjusted(s, s, -s, -s), whole.adjusted(4 * s, 4 * s, -4 * s, -4 * s)};
 }
 
@@ -132,7 +132,7 @@ class KeyboardPicture : public testing::TestWithParam<int> {
 protected:
     int ratio() const { return GetParam(); }
 
-    const QImage image = render(Picture::Keyboard, Image1, ratio());
+    const QImage image = render(Picture::Keyboard, Form2Controls::KeyboardPicture, ratio());
 };
 
 // The marker at a key's position frames that key: its cell (face and 1 px edge) lies within the
@@ -174,7 +174,7 @@ TEST_P(KeyboardPicture, TheLabelsLieOnTheShiftAndTheThirdBottomKey)
         ControlRef label;
         int keysBefore;
     };
-    for (const LabelKey& c : {LabelKey{Label12, 0}, LabelKey{Label11, 2}}) {
+    for (const LabelKey& c : {LabelKey{ShiftLabel, 0}, LabelKey{RusLabel, 2}}) {
         const QRect label = onKeyboard(geometryOf(c.label), ratio());
         const QRect key = Faces(image, ratio()).keyAround(label);
         EXPECT_TRUE(key.contains(label)) << c.label.name;
@@ -194,7 +194,7 @@ TEST_P(KeyboardPicture, IsThePlainPictureOfBefore)
 // At 200 % a key's 1 px edge is two solid device pixels wide: painted at the device's resolution.
 TEST(KeyboardPictureAt200, KeyEdgesAreSolidDevicePixels)
 {
-    const QImage image = render(Picture::Keyboard, Image1, 2);
+    const QImage image = render(Picture::Keyboard, Form2Controls::KeyboardPicture, 2);
     for (const KeyboardKey& key : KeyMap::keys()) {
         Faces faces(image, 2);
         const QRect face = faces.keyAround(markerOn(key, 2).inside);
@@ -267,7 +267,7 @@ TEST_P(KeyboardPicture, TheLegendsStandOutOnEveryKey)
 // "Shift" and "Rus" keep 3:1 against the keys they lie on.
 TEST_P(KeyboardPicture, TheHintLabelsStandOutOnTheirKeys)
 {
-    for (const ControlRef label : {Label12, Label11}) {
+    for (const ControlRef label : {ShiftLabel, RusLabel}) {
         const QRect area = onKeyboard(geometryOf(label), ratio()) & image.rect();
         const double key = Median(luminances(image, area, [](int, int) { return true; }));
         const Rgb ink = *Form2Layout().find(label.name)->color;
@@ -298,7 +298,7 @@ class KeyMarkerPicture : public testing::TestWithParam<int> {};
 TEST_P(KeyMarkerPicture, IsAWhiteBandBetweenTwoEdgesOnTransparency)
 {
     const int s = GetParam();
-    const QImage image = render(Picture::KeyMarker, Image2, s);
+    const QImage image = render(Picture::KeyMarker, KeyMarker, s);
     const QRgb edge = image.pixel(0, 0);
     EXPECT_EQ(qAlpha(edge), 255);
     int wrong = 0;
@@ -352,9 +352,9 @@ TEST_P(MarkerOnTheExerciseWindow, BandAndEdgesStandApartOnEveryKey)
     QWidget* window = shown.windows.window(FormId::Form2);
     double lowest = 21;
     for (const KeyboardKey& key : KeyMap::keys()) {
-        shown.windows.setTop(Image2, key.top);
-        shown.windows.setLeft(Image2, key.left);
-        const QImage marker = renderArea(window, RealProgram::inWindow(shown.w(Image2)), s);
+        shown.windows.setTop(KeyMarker, key.top);
+        shown.windows.setLeft(KeyMarker, key.left);
+        const QImage marker = renderArea(window, RealProgram::inWindow(shown.w(KeyMarker)), s);
         std::vector<double> band, edges;
         for (int y = 0; y < marker.height(); ++y) {
             for (int x = 0; x < marker.width(); ++x) {

@@ -24,7 +24,7 @@ constexpr int WarmUpExercises = 10;
 // leaked result box or label text per exercise would.
 constexpr qint64 AllowedGrowthKiB = 512;
 
-constexpr ControlRef modeButtons[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+constexpr ControlRef modeButtons[] = {LatinButton, RussianButton, SpecialButton, MixedButton};
 
 qint64 residentKiB()
 {
@@ -66,11 +66,11 @@ protected:
     {
         QApplication::setActiveWindow(windows.window(FormId::Form1));
         QTest::mouseClick(windows.widget(modeButtons[number % std::size(modeButtons)]), Qt::LeftButton);
-        QTest::mouseClick(windows.widget(SpeedButton1), Qt::LeftButton);
+        QTest::mouseClick(windows.widget(StartButton), Qt::LeftButton);
         QWidget* exerciseWindow = windows.window(FormId::Form2);
         QApplication::setActiveWindow(exerciseWindow);
         for (int i = 0; i < ExerciseLength; ++i) {
-            const QString shown = windows.text(Form2Controls::Edit1);
+            const QString shown = windows.text(Form2Controls::CharacterDisplay);
             QTest::sendKeyEvent(QTest::Click, exerciseWindow, Qt::Key_unknown, shown, Qt::NoModifier);
         }
     }
@@ -87,7 +87,7 @@ TEST_F(MemorySoak, AThousandExercisesOnTheRealWindowsKeepTheResidentMemoryFlat)
     for (int n = 1; n <= SoakExercises; ++n) {
         exercise(n);
         ASSERT_EQ(resultBoxes, n) << "exercise " << n << " ended without its result box";
-        ASSERT_EQ(windows.text(Form2Controls::Label10).toStdString(), "0") << "exercise " << n;
+        ASSERT_EQ(windows.text(Form2Controls::ErrorsLabel).toStdString(), "0") << "exercise " << n;
         if (n == WarmUpExercises)
             afterWarmUp = residentKiB();
     }

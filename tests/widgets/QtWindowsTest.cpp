@@ -30,9 +30,9 @@
 namespace {
 
 using namespace Form2Controls;
-using Form1Controls::Memo1;
-using Form1Controls::RadioButton1;
-using Form1Controls::SpeedButton1;
+using Form1Controls::HintMemo;
+using Form1Controls::LatinButton;
+using Form1Controls::StartButton;
 
 // Notes, for each new child of a window, whether the window was shown and had painted by then.
 class ChildWatch : public QObject {
@@ -68,8 +68,8 @@ protected:
 
     void startLatinExercise()
     {
-        QTest::mouseClick(w(RadioButton1), Qt::LeftButton);
-        QTest::mouseClick(w(SpeedButton1), Qt::LeftButton);
+        QTest::mouseClick(w(LatinButton), Qt::LeftButton);
+        QTest::mouseClick(w(StartButton), Qt::LeftButton);
         QApplication::setActiveWindow(windows.window(FormId::Form2));
     }
 
@@ -103,17 +103,17 @@ TEST_F(RealWindows, WindowsHaveTheirClientSizesAndFrames)
 // The weak-key practice names itself in the titles.
 TEST_F(RealWindows, AWindowsOwnTextIsItsTitle)
 {
-    EXPECT_EQ(windows.text(Form1Controls::Form1), QStringLiteral("Обучающая программа"));
+    EXPECT_EQ(windows.text(Form1Controls::StartForm), QStringLiteral("Обучающая программа"));
     const QString title = QStringLiteral("Пальцебег V2.2 — слабые клавиши: «ж», «э»");
-    windows.setText(Form2, title);
+    windows.setText(ExerciseForm, title);
     EXPECT_EQ(windows.window(FormId::Form2)->windowTitle(), title);
-    EXPECT_EQ(windows.text(Form2), title);
+    EXPECT_EQ(windows.text(ExerciseForm), title);
     EXPECT_EQ(windows.window(FormId::Form1)->windowTitle(), QStringLiteral("Обучающая программа"));
 }
 
 TEST_F(RealWindows, TheHintMemoHoldsTheFocusAtStart)
 {
-    EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
+    EXPECT_EQ(QApplication::focusWidget(), w(HintMemo));
 }
 
 // Tab moves between the memo and the checked mode button only; with no mode checked the memo is
@@ -122,19 +122,19 @@ TEST_F(RealWindows, TabVisitsTheMemoAndOnlyTheCheckedModeButton)
 {
     auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
     tab();
-    EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
+    EXPECT_EQ(QApplication::focusWidget(), w(HintMemo));
 
-    static_cast<QRadioButton*>(w(RadioButton1))->setChecked(true);
+    static_cast<QRadioButton*>(w(LatinButton))->setChecked(true);
     tab();
-    EXPECT_EQ(QApplication::focusWidget(), w(RadioButton1));
+    EXPECT_EQ(QApplication::focusWidget(), w(LatinButton));
     tab();
-    EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
+    EXPECT_EQ(QApplication::focusWidget(), w(HintMemo));
 
-    static_cast<QRadioButton*>(w(Form1Controls::RadioButton3))->setChecked(true);
+    static_cast<QRadioButton*>(w(Form1Controls::SpecialButton))->setChecked(true);
     tab();
-    EXPECT_EQ(QApplication::focusWidget(), w(Form1Controls::RadioButton3));
+    EXPECT_EQ(QApplication::focusWidget(), w(Form1Controls::SpecialButton));
     tab();
-    EXPECT_EQ(QApplication::focusWidget(), w(Memo1));
+    EXPECT_EQ(QApplication::focusWidget(), w(HintMemo));
 }
 
 TEST_F(RealWindows, RealKeyEventsReachTheKeyPressHandler)
@@ -142,41 +142,41 @@ TEST_F(RealWindows, RealKeyEventsReachTheKeyPressHandler)
     startLatinExercise();
     ASSERT_TRUE(windows.window(FormId::Form2)->isVisible());
     EXPECT_FALSE(windows.window(FormId::Form1)->isVisible());
-    EXPECT_EQ(windows.text(Label8), QStringLiteral("15"));
+    EXPECT_EQ(windows.text(RemainingLabel), QStringLiteral("15"));
 
     press(QStringLiteral("ж"));
-    EXPECT_EQ(windows.text(Label8), QStringLiteral("14"));
-    EXPECT_EQ(windows.text(Label10), QStringLiteral("1"));
+    EXPECT_EQ(windows.text(RemainingLabel), QStringLiteral("14"));
+    EXPECT_EQ(windows.text(ErrorsLabel), QStringLiteral("1"));
 
     press(QString(), Qt::Key_Shift);
     press(QStringLiteral("\t"), Qt::Key_Tab);
-    EXPECT_EQ(windows.text(Label8), QStringLiteral("14")) << "Shift and Tab are no key presses";
+    EXPECT_EQ(windows.text(RemainingLabel), QStringLiteral("14")) << "Shift and Tab are no key presses";
 
     press(QStringLiteral("\x1b"), Qt::Key_Escape);
     press(QString(), Qt::Key_Backspace);
-    EXPECT_EQ(windows.text(Label8), QStringLiteral("12"));
+    EXPECT_EQ(windows.text(RemainingLabel), QStringLiteral("12"));
 
     // A character outside the Basic Multilingual Plane arrives as two code units: two presses.
     press(QString::fromUcs4(U"\U0001F600", 1));
-    EXPECT_EQ(windows.text(Label8), QStringLiteral("10"));
+    EXPECT_EQ(windows.text(RemainingLabel), QStringLiteral("10"));
 }
 
 TEST_F(RealWindows, EnterInTheMemoOrOnTheCheckedModeActsAsStart)
 {
-    QTest::keyClick(w(Memo1), Qt::Key_Return);
-    EXPECT_FALSE(windows.isTimerEnabled(Form1Controls::Timer1)) << "the no-mode text was shown";
+    QTest::keyClick(w(HintMemo), Qt::Key_Return);
+    EXPECT_FALSE(windows.isTimerEnabled(Form1Controls::HintTimer)) << "the no-mode text was shown";
     EXPECT_FALSE(windows.window(FormId::Form2)->isVisible());
 
-    QTest::mouseClick(w(RadioButton1), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), w(RadioButton1));
-    QTest::keyClick(w(RadioButton1), Qt::Key_Return);
+    QTest::mouseClick(w(LatinButton), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w(LatinButton));
+    QTest::keyClick(w(LatinButton), Qt::Key_Return);
     EXPECT_TRUE(windows.window(FormId::Form2)->isVisible());
 }
 
 TEST_F(RealWindows, TheCharacterDisplayNeverTakesTheFocusOrTheCaret)
 {
     startLatinExercise();
-    QWidget* display = w(Edit1);
+    QWidget* display = w(CharacterDisplay);
     QTest::mousePress(display, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(display->hasFocus());
@@ -187,16 +187,16 @@ TEST_F(RealWindows, TheCharacterDisplayNeverTakesTheFocusOrTheCaret)
 // A left press on the hint memo starts a drag nothing accepts: no caret, no focus, no selection.
 TEST_F(RealWindows, TheHintMemoNeverTakesTheFocusFromTheMouse)
 {
-    windows.setText(Memo1, QStringLiteral("Латинские буквы. Включите английскую раскладку."));
-    QTest::mouseClick(w(RadioButton1), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), w(RadioButton1));
-    auto* memo = static_cast<QPlainTextEdit*>(w(Memo1));
+    windows.setText(HintMemo, QStringLiteral("Латинские буквы. Включите английскую раскладку."));
+    QTest::mouseClick(w(LatinButton), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w(LatinButton));
+    auto* memo = static_cast<QPlainTextEdit*>(w(HintMemo));
     const QPoint inText(40, 6);
     QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, inText);
     QTest::mouseMove(memo->viewport(), inText + QPoint(60, 0));
     QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, inText + QPoint(60, 0));
     QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, inText);
-    EXPECT_EQ(QApplication::focusWidget(), w(RadioButton1));
+    EXPECT_EQ(QApplication::focusWidget(), w(LatinButton));
     EXPECT_FALSE(memo->textCursor().hasSelection());
     EXPECT_EQ(memo->textCursor().position(), 0);
 }
@@ -228,7 +228,7 @@ TEST_F(RealWindows, ADoubleClickOnTheBannerShowsTheAuthorshipNote)
         }
     });
     closer.start(0);
-    QWidget* banner = windows.widget(Form1Controls::Image1);
+    QWidget* banner = windows.widget(Form1Controls::Banner);
     QTest::mouseClick(banner, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(titles.isEmpty());
@@ -240,15 +240,15 @@ TEST_F(RealWindows, ADoubleClickOnTheBannerShowsTheAuthorshipNote)
 TEST_F(RealWindows, MouseMovesGreyTheDisplayAndRestoreIt)
 {
     startLatinExercise();
-    QWidget* display = w(Edit1);
+    QWidget* display = w(CharacterDisplay);
     QTest::mouseMove(display, QPoint(5, 5));
     EXPECT_FALSE(display->isEnabled());
-    QTest::mouseMove(w(Label8), QPoint(2, 2));
+    QTest::mouseMove(w(RemainingLabel), QPoint(2, 2));
     EXPECT_FALSE(display->isEnabled()) << "a move over a label changes nothing";
-    QTest::mouseMove(w(GroupBox1), QPoint(3, 50));
+    QTest::mouseMove(w(TaskGroup), QPoint(3, 50));
     EXPECT_TRUE(display->isEnabled());
     QTest::mouseMove(display, QPoint(5, 5));
-    QTest::mouseMove(w(Image1), QPoint(200, 100));
+    QTest::mouseMove(w(KeyboardPicture), QPoint(200, 100));
     EXPECT_TRUE(display->isEnabled());
 }
 
@@ -326,9 +326,9 @@ TEST_F(RealWindows, TheKeyMarkerIsDescribedByTheFingerHint)
 
 TEST_F(RealWindows, LabelsTakeTheSizeOfTheirText)
 {
-    QWidget* clock = w(Label2);
+    QWidget* clock = w(ClockLabel);
     const QPoint corner = clock->pos();
-    windows.setText(Label2, QStringLiteral("123,4"));
+    windows.setText(ClockLabel, QStringLiteral("123,4"));
     EXPECT_EQ(clock->pos(), corner);
     EXPECT_GE(clock->width(), clock->fontMetrics().horizontalAdvance(QStringLiteral("123,4")));
 }
@@ -343,7 +343,7 @@ TEST(StartWindowBuild, MakesItsControlsOnDemandAndTheRestOnceShown)
     QWidget* start = windows.window(FormId::Form1);
     EXPECT_TRUE(start->findChildren<QWidget*>().isEmpty()) << "controls made before they are needed";
 
-    windows.widget(Form1Controls::Animate1);
+    windows.widget(Form1Controls::Animation);
     EXPECT_EQ(start->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 4) << "the banner, bevel, START and clip";
     EXPECT_EQ(start->findChild<QPlainTextEdit*>(), nullptr);
 
@@ -367,7 +367,7 @@ TEST(StartWindowBuild, MakesItsControlsOnDemandAndTheRestOnceShown)
     for (qsizetype i = 0; i < order.size(); ++i)
         EXPECT_EQ(order[i]->objectName(), builtOrder[i]->objectName()) << "tab stop " << i;
 
-    EXPECT_EQ(windows.widget(Memo1)->accessibleName(), QStringLiteral("Подсказка"));
+    EXPECT_EQ(windows.widget(HintMemo)->accessibleName(), QStringLiteral("Подсказка"));
     EXPECT_EQ(start->font(), builtStart->font());
 }
 

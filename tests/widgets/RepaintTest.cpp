@@ -74,26 +74,26 @@ struct Repaints : testing::Test, RealProgram {
 
 TEST_F(Repaints, AClockTickRepaintsTheClockAndNothingElse)
 {
-    QTest::mouseClick(w(Form1Controls::RadioButton1), Qt::LeftButton);
-    QTest::mouseClick(w(Form1Controls::SpeedButton1), Qt::LeftButton);
+    QTest::mouseClick(w(Form1Controls::LatinButton), Qt::LeftButton);
+    QTest::mouseClick(w(Form1Controls::StartButton), Qt::LeftButton);
     QWidget* exercise = windows.window(FormId::Form2);
     ASSERT_TRUE(exercise->isVisible());
-    const QRect before = inWindow(w(Form2Controls::Label2));
+    const QRect before = inWindow(w(Form2Controls::ClockLabel));
 
     PaintedArea watch(exercise);
-    Tick(windows.timer(Form2Controls::Timer1), watch);
+    Tick(windows.timer(Form2Controls::ClockTimer), watch);
     const QRegion& painted = watch.area;
 
-    EXPECT_EQ(windows.text(Form2Controls::Label2), QStringLiteral("0,1"));
+    EXPECT_EQ(windows.text(Form2Controls::ClockLabel), QStringLiteral("0,1"));
     EXPECT_FALSE(painted.isEmpty());
-    EXPECT_TRUE((painted - (before | inWindow(w(Form2Controls::Label2)))).isEmpty())
+    EXPECT_TRUE((painted - (before | inWindow(w(Form2Controls::ClockLabel)))).isEmpty())
         << "painted beyond the clock: " << painted.boundingRect().x() << ", " << painted.boundingRect().y() << ", "
         << painted.boundingRect().width() << " x " << painted.boundingRect().height();
 }
 
 TEST_F(Repaints, AClipTickRepaintsTheClipAndNothingElse)
 {
-    auto* clip = static_cast<ClipPlayer*>(w(Form1Controls::Animate1));
+    auto* clip = static_cast<ClipPlayer*>(w(Form1Controls::Animation));
     clip->open(QStringLiteral(PALTSEBEG_ASSETS "/Cool.avi"));
     clip->play();
     QWidget* start = windows.window(FormId::Form1);
@@ -109,11 +109,11 @@ TEST_F(Repaints, AClipTickRepaintsTheClipAndNothingElse)
 // the button's rectangle only, and leaves no repaint or relayout of the window for the event loop.
 TEST_F(Repaints, ABlinkOfStartPaintsTheButtonAtOnceAndNothingElse)
 {
-    QTest::mouseClick(w(Form1Controls::RadioButton1), Qt::LeftButton);
-    QTimer* blink = windows.timer(Form1Controls::Timer2);
+    QTest::mouseClick(w(Form1Controls::LatinButton), Qt::LeftButton);
+    QTimer* blink = windows.timer(Form1Controls::BlinkTimer);
     ASSERT_TRUE(blink->isActive());
     QWidget* start = windows.window(FormId::Form1);
-    const QRect button = inWindow(w(Form1Controls::SpeedButton1));
+    const QRect button = inWindow(w(Form1Controls::StartButton));
     PaintedArea watch(start);
     PostedRequests requests(start);
 
@@ -122,7 +122,7 @@ TEST_F(Repaints, ABlinkOfStartPaintsTheButtonAtOnceAndNothingElse)
         watch.area = {};
         QTimerEvent tick(blink->timerId());
         QCoreApplication::sendEvent(blink, &tick);
-        EXPECT_EQ(windows.text(Form1Controls::SpeedButton1), caption);
+        EXPECT_EQ(windows.text(Form1Controls::StartButton), caption);
         EXPECT_EQ(watch.area, QRegion(button)) << "painted before the event loop turned";
         requests.count = 0;
         QApplication::processEvents();
@@ -136,8 +136,8 @@ TEST_F(Repaints, ABlinkOfStartPaintsTheButtonAtOnceAndNothingElse)
 // at every START).
 TEST_F(Repaints, NewMarksRepaintTheKeyboardAndANewHintItsSpaceBar)
 {
-    QTest::mouseClick(w(Form1Controls::RadioButton2), Qt::LeftButton);
-    QTest::mouseClick(w(Form1Controls::SpeedButton1), Qt::LeftButton);
+    QTest::mouseClick(w(Form1Controls::RussianButton), Qt::LeftButton);
+    QTest::mouseClick(w(Form1Controls::StartButton), Qt::LeftButton);
     QWidget* exercise = windows.window(FormId::Form2);
     QWidget* keyboard = w(Form2Controls::KeyboardPicture);
     const QRegion whole = inWindow(keyboard);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 // What the windows show, held against their layouts: pixels of the rendered windows at 100 % and
 // 200 %, the rectangles screen readers are told, and where the mouse acts.
@@ -166,18 +167,19 @@ TEST_P(GroupBoxes, FrameRunsThroughTheCaptionAndHoldsTheChildren)
 
 INSTANTIATE_TEST_SUITE_P(
     BothWindows, GroupBoxes,
-    testing::Values(GroupBoxCase{Form1Controls::GroupBox1, 1}, GroupBoxCase{Form1Controls::GroupBox1, 2},
-                    GroupBoxCase{Form2Controls::GroupBox1, 1}, GroupBoxCase{Form2Controls::GroupBox1, 2},
-                    GroupBoxCase{Form2Controls::GroupBox2, 1}, GroupBoxCase{Form2Controls::GroupBox2, 2}));
+    testing::Values(GroupBoxCase{Form1Controls::ModeGroup, 1}, GroupBoxCase{Form1Controls::ModeGroup, 2},
+                    GroupBoxCase{Form2Controls::TaskGroup, 1}, GroupBoxCase{Form2Controls::TaskGroup, 2},
+                    GroupBoxCase{Form2Controls::ResultsGroup, 1}, GroupBoxCase{Form2Controls::ResultsGroup, 2}));
 
 // --- labels
 
+// The labels that show their text alone; a notice paints its box too.
 std::vector<QLabel*> labelsOf(const Shown& t)
 {
     std::vector<QLabel*> labels;
     for (const FormSpec* layout : {&Form1Layout(), &Form2Layout()}) {
         for (const ControlSpec& row : layout->controls) {
-            if (row.kind == ControlKind::Label)
+            if (row.kind == ControlKind::Label && !row.background)
                 labels.push_back(static_cast<QLabel*>(t.w(row.ref)));
         }
     }
@@ -239,7 +241,7 @@ TEST_P(StartButton, LooksAsAFlatToolButtonWithItsCaption)
 {
     Shown t;
     const int ratio = GetParam();
-    auto* start = static_cast<QToolButton*>(t.w(Form1Controls::SpeedButton1));
+    auto* start = static_cast<QToolButton*>(t.w(Form1Controls::StartButton));
     QToolButton twin(start->parentWidget());
     twin.setAutoRaise(true);
     twin.setGeometry(start->geometry());
@@ -258,7 +260,7 @@ TEST_P(StartButton, LooksAsAFlatToolButtonWithItsCaption)
             button->setDown(state.down);
         }
         for (const QString& caption : {QStringLiteral("СТАРТ"), QString(), QStringLiteral("СТАРТ")}) {
-            t.windows.setText(Form1Controls::SpeedButton1, caption);
+            t.windows.setText(Form1Controls::StartButton, caption);
             twin.setText(caption);
             start->show();
             twin.hide();
@@ -272,6 +274,109 @@ TEST_P(StartButton, LooksAsAFlatToolButtonWithItsCaption)
 
 INSTANTIATE_TEST_SUITE_P(Ratios, StartButton, testing::Values(1, 2));
 
+// --- the layout warning
+
+struct WarningCase {
+    const char* text;
+    int ratio;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* out)
+{
+    *out << c.text << " at " << c.ratio * 100 << " %";
+}
+
+double luminance(const QColor& c)
+{
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How far the pixel lies from the blend of the two colours that has its green, channel by channel.
+int offBlend(QRgb p, const QColor& ground, const QColor& ink)
+{
+    const double t = double(ground.green() - qGreen(p)) / (ground.green() - ink.green());
+    auto blend = [t](int from, int to) { return from + t * (to - from); };
+    return int(std::max(std::abs(qRed(p) - blend(ground.red(), ink.red())),
+                        std::abs(qBlue(p) - blend(ground.blue(), ink.blue()))));
+}
+
+// The pixels of an area more the ink's than the ground's.
+QRect strongInk(const QImage& image, const QRect& area, const QColor& ground, int* count)
+{
+    QRect bounds;
+    *count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGreen(image.pixel(x, y)) < ground.green() / 2) {
+                bounds |= QRect(x, y, 1, 1);
+                ++*count;
+            }
+        }
+    }
+    return bounds;
+}
+
+class LayoutWarning : public testing::TestWithParam<WarningCase> {};
+
+// Shown, the warning lies over the keyboard picture in an opaque box that hides the keys under it,
+// dark text on light that screen readers read, the whole text in the box.
+TEST_P(LayoutWarning, LiesOverTheKeyboardAndReadsWhole)
+{
+    Shown t;
+    const int s = GetParam().ratio;
+    const QString text = QString::fromUtf8(GetParam().text);
+    t.windows.setText(Form2Controls::LayoutWarningLabel, text);
+    t.windows.setVisible(Form2Controls::LayoutWarningLabel, true);
+    QWidget* warning = t.w(Form2Controls::LayoutWarningLabel);
+    const QRect box = Shown::inWindow(warning);
+    EXPECT_TRUE(Shown::inWindow(t.w(Form2Controls::KeyboardPicture)).contains(box));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(warning)->text(QAccessible::Name), text);
+
+    const QColor ground = warning->palette().color(QPalette::Window);
+    const QColor ink = warning->palette().color(QPalette::WindowText);
+    EXPECT_GE(contrast(ground, ink), 7.0);
+    const QImage image = render(warning->window(), s);
+    // Inside the frame, which may blur into a second pixel row.
+    const QRect inside = scaled(box, s).adjusted(2 * s, 2 * s, -2 * s, -2 * s);
+    int keyboardPixels = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            keyboardPixels += offBlend(image.pixel(x, y), ground, ink) > 12;
+    }
+    EXPECT_EQ(keyboardPixels, 0) << "the keyboard shows through the box";
+
+    int shownInk = 0;
+    const QRect shownBounds = strongInk(image, inside, ground, &shownInk);
+    EXPECT_TRUE(inside.adjusted(s, s, -s, -s).contains(shownBounds)) << "the text touches the box";
+    QImage alone(box.size() * 2 * s, QImage::Format_ARGB32_Premultiplied);
+    alone.setDevicePixelRatio(s);
+    alone.fill(ground);
+    QPainter painter(&alone);
+    painter.setFont(warning->font());
+    painter.setPen(ink);
+    painter.drawText(QPoint(4, box.height()), text);
+    painter.end();
+    alone.setDevicePixelRatio(1);
+    int aloneInk = 0;
+    strongInk(alone, alone.rect(), ground, &aloneInk);
+    EXPECT_NEAR(double(shownInk) / aloneInk, 1.0, 0.1) << "the text is cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothTexts, LayoutWarning,
+    testing::Values(WarningCase{"Включена латинская раскладка: переключите на русскую.", 1},
+                    WarningCase{"Включена латинская раскладка: переключите на русскую.", 2},
+                    WarningCase{"Включена русская раскладка: переключите на латинскую.", 1},
+                    WarningCase{"Включена русская раскладка: переключите на латинскую.", 2}));
+
 // --- the mouse and the screen reader
 
 // A click anywhere in a mode button's laid-out rectangle, right of its text too, checks it.
@@ -280,8 +385,8 @@ TEST(ModeButtons, AClickNearTheRightEndOfTheLaidOutRectangleChecksIt)
     Shown t;
     QWindow* window = t.windows.window(FormId::Form1)->windowHandle();
     ASSERT_NE(window, nullptr);
-    for (const ControlRef button : {Form1Controls::RadioButton1, Form1Controls::RadioButton2,
-                                    Form1Controls::RadioButton3, Form1Controls::RadioButton4}) {
+    for (const ControlRef button : {Form1Controls::LatinButton, Form1Controls::RussianButton,
+                                    Form1Controls::SpecialButton, Form1Controls::MixedButton}) {
         const QRect rect = t.laidOut(*Form1Layout().find(button.name));
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(rect.right() - 7, rect.center().y()));
         EXPECT_TRUE(static_cast<QRadioButton*>(t.w(button))->isChecked()) << button.name;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseLayout.h"
 #include "KeyTableModel.h"
 #include "KeysWindow.h"
 #include "TrainerStarter.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -32,7 +36,7 @@ KeyLogRecord CourseExercise(Layout layout, int level, std::optional<QString> ope
 {
     const QDateTime when = Now.addSecs(-60 * minutesAgo);
     KeyLogRecord exercise{when.toMSecsSinceEpoch(), when.offsetFromUtc(),
-                          layout == Layout::Latin ? ExerciseMode::Latin : ExerciseMode::Russian, ExerciseKind::Course};
+                          LayoutMode(layout), ExerciseKind::Course};
     exercise.keys.fill({u'5', u'5', 300});
     exercise.course = level;
     exercise.opened = std::move(opened);
@@ -324,11 +328,24 @@ public:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // Once the trainer has written them and gone; a trainer that never starts fails the test after a
+    // minute rather than hanging it.
     QString arguments() const
     {
-        QFile pipe(pipe_);
-        EXPECT_TRUE(pipe.open(QIODevice::ReadOnly));
-        return QString::fromLocal8Bit(pipe.readAll());
+        const int pipe = ::open(QFile::encodeName(pipe_).constData(), O_RDONLY | O_NONBLOCK);
+        EXPECT_GE(pipe, 0);
+        QByteArray text;
+        pollfd reading{pipe, POLLIN, 0};
+        while (::poll(&reading, 1, 60000) > 0) {
+            char bytes[256];
+            const ssize_t count = ::read(pipe, bytes, sizeof bytes);
+            if (count == 0)
+                break;
+            if (count > 0)
+                text.append(bytes, count);
+        }
+        ::close(pipe);
+        return QString::fromLocal8Bit(text);
     }
 
 private:

@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 const QLocale& RussianFormat::Locale()
 {
     static const QLocale russian = [] {
@@ -31,4 +33,10 @@ QString RussianFormat::Date(qint64 msecsSinceEpoch)
 QString RussianFormat::Decimal(double value)
 {
     return Locale().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString RussianFormat::WholeSpeed(double speed)
+{
+    // std::round takes halves away from zero.
+    return QString::number(std::round(speed), 'f', 0);
 }

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QString>
 
-// Dates and numbers as the window shows them: Russian whatever the system's settings, as all of
-// its text is. The CSV keeps formats of its own, for spreadsheets.
+// Dates and numbers as the windows show them: Russian whatever the system's settings, as all of
+// their text is. The progress window's CSV keeps formats of its own, for spreadsheets.
 namespace RussianFormat {
 
 // Russian, without digit grouping: a speed reads "1200" as in the summary.
@@ -18,5 +18,7 @@ QString Date(QDate day);
 QString Date(qint64 msecsSinceEpoch);
 // The shortest text that reads back as the value: "0,4".
 QString Decimal(double value);
+// A speed as the windows show it: a whole number, halves rounded away from zero.
+QString WholeSpeed(double speed);
 
 }  // namespace RussianFormat

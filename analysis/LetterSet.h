@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QChar>
+#include <QStringView>
+
+#include <algorithm>
+#include <bitset>
+
+// A set of characters with a look-up as cheap as an index, for filtering tens of thousands of
+// words by their letters.
+class LetterSet {
+public:
+    LetterSet() = default;
+    explicit LetterSet(QStringView letters)
+    {
+        for (const QChar c : letters)
+            bits_.set(c.unicode());
+    }
+
+    bool contains(QChar c) const { return bits_.test(c.unicode()); }
+    bool containsAll(QStringView word) const
+    {
+        return std::ranges::all_of(word, [this](QChar c) { return contains(c); });
+    }
+    bool containsAny(QStringView word) const
+    {
+        return std::ranges::any_of(word, [this](QChar c) { return contains(c); });
+    }
+    bool empty() const { return bits_.none(); }
+
+private:
+    std::bitset<0x10000> bits_;
+};

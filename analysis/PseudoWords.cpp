@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PseudoWords.h"
+
+#include <QHash>
+
+#include <numeric>
+
+namespace {
+
+// Tries at a word that is not offensive before giving up.
+constexpr int MostTries = 100;
+
+}  // namespace
+
+PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
+    : offensive_(std::move(offensive))
+{
+    QHash<char16_t, int> indexOf;
+    for (const RankedWord& ranked : list.words()) {
+        for (const QChar c : ranked.word) {
+            if (!indexOf.contains(c.unicode())) {
+                indexOf.insert(c.unicode(), int(alphabet_.size()));
+                alphabet_ += c;
+            }
+        }
+    }
+    const int n = symbols();
+    afterTwo_.assign(std::size_t(n) * n * n, 0);
+    afterOne_.assign(std::size_t(n) * n, 0);
+    for (const RankedWord& ranked : list.words()) {
+        int beforeLast = edge();
+        int last = edge();
+        for (qsizetype i = 0; i <= ranked.word.size(); ++i) {
+            const int current = i < ranked.word.size() ? indexOf.value(ranked.word[i].unicode()) : edge();
+            ++afterTwo_[(std::size_t(beforeLast) * n + last) * n + current];
+            ++afterOne_[std::size_t(last) * n + current];
+            beforeLast = last;
+            last = current;
+        }
+    }
+}
+
+std::optional<QString> PseudoWords::generate(const LetterSet& allowed, ExerciseRandom& random) const
+{
+    std::vector<int> letters;
+    for (int i = 0; i < edge(); ++i) {
+        if (allowed.contains(alphabet_[i]))
+            letters.push_back(i);
+    }
+    if (letters.empty())
+        return std::nullopt;
+    for (int tries = 0; tries < MostTries; ++tries) {
+        QString word;
+        int beforeLast = edge();
+        int last = edge();
+        while (word.size() < LongestLength) {
+            const int drawn = next(beforeLast, last, letters, word.size() >= ShortestLength, random);
+            if (drawn == edge())
+                break;
+            word += alphabet_[drawn];
+            beforeLast = last;
+            last = drawn;
+        }
+        if (!offensive_.IsOffensive(word))
+            return word;
+    }
+    return std::nullopt;
+}
+
+int PseudoWords::next(int beforeLast, int last, const std::vector<int>& allowed, bool mayEnd, ExerciseRandom& random) const
+{
+    std::vector<int> candidates = allowed;
+    if (mayEnd)
+        candidates.push_back(edge());
+    const std::size_t n = symbols();
+    const auto countsAfter = [&](const int* row) {
+        std::vector<int> counts;
+        for (const int c : candidates)
+            counts.push_back(row[c]);
+        return counts;
+    };
+    std::vector<int> counts = countsAfter(&afterTwo_[(beforeLast * n + last) * n]);
+    if (std::reduce(counts.begin(), counts.end()) == 0)
+        counts = countsAfter(&afterOne_[last * n]);
+    if (std::reduce(counts.begin(), counts.end()) == 0)
+        counts.assign(candidates.size(), 1);
+    std::uniform_int_distribution<int> draw(0, std::reduce(counts.begin(), counts.end()) - 1);
+    int left = draw(random);
+    std::size_t i = 0;
+    while (left >= counts[i])
+        left -= counts[i++];
+    return candidates[i];
+}

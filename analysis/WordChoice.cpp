@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WordChoice.h"
+
+#include "TextLines.h"
+
+#include <algorithm>
+
+namespace {
+
+// Draws at a word that fits what is left of the line before the line ends.
+constexpr int MostTries = 50;
+
+class FocusTest {
+public:
+    explicit FocusTest(const WordFocus& focus)
+        : letterSet_(focus.letters), letters_(focus.letters), pairs_(focus.pairs)
+    {
+    }
+
+    bool heldBy(QStringView word) const
+    {
+        return letterSet_.containsAny(word) ||
+               std::ranges::any_of(pairs_, [word](const QString& pair) { return word.contains(pair); });
+    }
+
+    // Whether a word of these letters can hold the focus.
+    bool possibleWith(const LetterSet& allowed) const
+    {
+        return std::ranges::any_of(letters_, [&](QChar c) { return allowed.contains(c); }) ||
+               std::ranges::any_of(pairs_, [&](const QString& pair) { return allowed.containsAll(pair); });
+    }
+
+private:
+    LetterSet letterSet_;
+    QString letters_;
+    QStringList pairs_;
+};
+
+}  // namespace
+
+QString LettersOf(std::span<const KeyHalf> keys)
+{
+    QString letters;
+    for (const KeyHalf half : keys) {
+        if (half.plain().isLetter())
+            letters += half.plain().toLower();
+    }
+    return letters;
+}
+
+void WordChoice::Pool::add(const QString& word, double weight)
+{
+    words.push_back(word);
+    sums.push_back((sums.empty() ? 0 : sums.back()) + weight);
+}
+
+const QString& WordChoice::Pool::draw(ExerciseRandom& random) const
+{
+    std::uniform_real_distribution<double> at(0, sums.back());
+    const auto found = std::ranges::upper_bound(sums, at(random));
+    return words[std::min(std::size_t(found - sums.begin()), words.size() - 1)];
+}
+
+WordChoice::WordChoice(const WordList& list, QStringView allowedLetters, PseudoWords pseudoWords)
+    : allowed_(allowedLetters), pseudoWords_(std::move(pseudoWords))
+{
+    for (const RankedWord& ranked : list.words()) {
+        if (allowed_.containsAll(ranked.word))
+            fitting_.add(ranked.word, 1 / (ranked.rank + RankOffset));
+    }
+}
+
+QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random) const
+{
+    const FocusTest focusTest(focus);
+    Pool focused;
+    for (std::size_t i = 0; i < fitting_.words.size(); ++i) {
+        if (focusTest.heldBy(fitting_.words[i]))
+            focused.add(fitting_.words[i], fitting_.sums[i] - (i ? fitting_.sums[i - 1] : 0));
+    }
+    const double pseudoShare = std::max(0.0, 1 - double(fittingWords()) / FewestListWords);
+    const bool focusPossible = !focused.empty() || (pseudoShare > 0 && focusTest.possibleWith(allowed_));
+    std::bernoulli_distribution pseudo(pseudoShare);
+
+    QStringList line;
+    int length = 0;  // with the space after each word
+    int holdingFocus = 0;
+    while (length + 2 <= TextLines::LineLength) {
+        const bool needsFocus = focusPossible && holdingFocus < LeastFocusShare * double(line.size() + 1);
+        const Pool& pool = needsFocus ? focused : fitting_;
+        std::optional<QString> word;
+        for (int tries = 0; tries < MostTries && !word; ++tries) {
+            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : pool.draw(random);
+            if (word && (length + word->size() + 1 > TextLines::LineLength || line.contains(*word) ||
+                         (needsFocus && !focusTest.heldBy(*word))))
+                word.reset();
+        }
+        if (!word)
+            break;
+        holdingFocus += focusTest.heldBy(*word);
+        length += int(word->size()) + 1;
+        line.append(*word);
+    }
+    return line;
+}

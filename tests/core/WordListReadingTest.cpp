@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the word lists and the offensive fragments from their bytes.
+#include "OffensiveWords.h"
+#include "WordList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ListCase {
+    const char* name;
+    const char* bytes;
+    std::vector<std::pair<int, const char*>> words;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WordListParse : public testing::TestWithParam<ListCase> {};
+
+TEST_P(WordListParse, KeepsTheSoundLinesInOrder)
+{
+    std::vector<std::pair<int, QString>> expected;
+    for (const auto& [rank, word] : GetParam().words)
+        expected.emplace_back(rank, QString::fromUtf8(word));
+    const WordList list = WordList::Parse(GetParam().bytes);
+    std::vector<std::pair<int, QString>> parsed;
+    for (const RankedWord& ranked : list.words())
+        parsed.emplace_back(ranked.rank, ranked.word);
+    EXPECT_EQ(parsed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WordListParse,
+    testing::Values(ListCase{"ranks that tie", "1\tв\n2\tи\n2\tне\n4\tна\n", {{1, "в"}, {2, "и"}, {2, "не"}, {4, "на"}}},
+                    ListCase{"no newline at the end", "1\tthe\n2\tof", {{1, "the"}, {2, "of"}}},
+                    ListCase{"damaged lines passed over",
+                             "1\tв\n\nи\n0\tне\n-3\tна\nx\tс\n6\t\n7\tЧто\n8\tдва слова\n9\tтак\r\n10\tон\n",
+                             {{1, "в"}, {10, "он"}}},
+                    ListCase{"nothing", "", {}}));
+
+struct FragmentCase {
+    const char* word;
+    bool offensive;
+};
+
+class OffensiveMatch : public testing::TestWithParam<FragmentCase> {};
+
+// "^" ties a fragment to the word's start, "$" to its end, both to the whole word; a bare
+// fragment matches anywhere. Blank lines and bare anchors are no fragments.
+TEST_P(OffensiveMatch, FollowsTheAnchors)
+{
+    const OffensiveWords offensive = OffensiveWords::Parse("^ab\ncd$\n^ef$\ngh\n\n^\n$\n^$\n");
+    EXPECT_EQ(offensive.IsOffensive(QString::fromUtf8(GetParam().word)), GetParam().offensive) << GetParam().word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OffensiveMatch,
+                         testing::Values(FragmentCase{"abx", true}, FragmentCase{"ab", true}, FragmentCase{"xab", false},
+                                         FragmentCase{"xcd", true}, FragmentCase{"cdx", false}, FragmentCase{"ef", true},
+                                         FragmentCase{"xef", false}, FragmentCase{"efx", false},
+                                         FragmentCase{"gh", true}, FragmentCase{"xghx", true},
+                                         FragmentCase{"a", false}, FragmentCase{"", false}));
+
+}  // namespace

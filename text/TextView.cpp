@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextView.h"
+
+#include "Contrast.h"
+#include "Fonts.h"
+#include "TextLines.h"
+#include "TextViewAccessible.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FontPixels = 22;
+constexpr int SideMargin = 12;
+constexpr int TopMargin = 6;
+// The lines stand apart by more than the font's own spacing, for the caret box and its underline.
+constexpr qreal LineSpacing = 1.45;
+constexpr int CaretUnderline = 2;
+// The typed part is there to be found, not read.
+constexpr double TypedContrast = 3.0;
+
+const QColor WrongInk(0xc4, 0x10, 0x10);
+const QColor CaretGround(0xd2, 0xe4, 0xff);
+const QColor CaretLine(0x1f, 0x5f, 0xd0);
+// Stands for a space where one must be seen: under the caret, or typed wrong.
+const QChar SpaceMark(0x00b7);
+
+// How a character of the current line is painted.
+enum class Look { Typed, Wrong, Caret, Ahead };
+
+Look LookOf(const TypingLines& typing, qsizetype index)
+{
+    if (index == typing.caret())
+        return Look::Caret;
+    switch (typing.mark(index)) {
+    case TypingLines::Mark::Right: return Look::Typed;
+    case TypingLines::Mark::Wrong: return Look::Wrong;
+    case TypingLines::Mark::Untyped: break;
+    }
+    return Look::Ahead;
+}
+
+}  // namespace
+
+TextView::TextView(QWidget* parent) : QWidget(parent), font_(LayoutFont("Liberation Sans", FontPixels))
+{
+    InstallTextViewAccessible();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TextView::setLines(const QStringList& lines)
+{
+    const QString before = typing_.currentText();
+    typing_.setLines(lines);
+    textChanged(before);
+}
+
+void TextView::appendLines(const QStringList& lines)
+{
+    const QString before = typing_.currentText();
+    typing_.appendLines(lines);
+    if (typing_.currentText() != before)
+        textChanged(before);
+    else
+        update();
+}
+
+void TextView::press(bool right)
+{
+    if (typing_.finished())
+        return;
+    const qsizetype line = typing_.currentLine();
+    const QString before = typing_.currentText();
+    if (typing_.press(right)) {
+        textChanged(before);
+        Q_EMIT lineFinished(line);
+        return;
+    }
+    update(QRect(0, TopMargin, width(), qCeil(lineHeight())));
+    QAccessibleTextCursorEvent moved(this, int(typing_.caret()));
+    QAccessible::updateAccessibility(&moved);
+}
+
+void TextView::textChanged(const QString& before)
+{
+    update();
+    QAccessibleTextUpdateEvent changed(this, 0, before, typing_.currentText());
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleTextCursorEvent moved(this, int(typing_.caret()));
+    QAccessible::updateAccessibility(&moved);
+}
+
+qreal TextView::lineHeight() const
+{
+    return QFontMetricsF(font_).height() * LineSpacing;
+}
+
+TextView::LineSetting TextView::setting(int row, const QString& line) const
+{
+    const QFontMetricsF metrics(font_);
+    LineSetting set{font_, SideMargin, 0};
+    set.baseline = TopMargin + row * lineHeight() + (lineHeight() - metrics.height()) / 2 + metrics.ascent();
+    // A line of wide letters that the widget cannot hold is set smaller rather than cut.
+    const qreal room = width() - 2 * SideMargin;
+    const qreal wide = metrics.horizontalAdvance(line);
+    if (room > 0 && wide > room)
+        set.font.setPixelSize(std::max(1, int(FontPixels * room / wide)));
+    return set;
+}
+
+QRectF TextView::characterRect(qsizetype index) const
+{
+    const QString line = typing_.currentText();
+    const LineSetting set = setting(0, line);
+    const QFontMetricsF metrics(set.font);
+    const qreal left = set.left + metrics.horizontalAdvance(line.left(index));
+    const qreal right = index < line.size() ? set.left + metrics.horizontalAdvance(line.left(index + 1))
+                                            : left + metrics.horizontalAdvance(QLatin1Char(' '));
+    return QRectF(left, set.baseline - metrics.ascent(), right - left, metrics.height());
+}
+
+qsizetype TextView::characterAt(QPointF point) const
+{
+    for (qsizetype index = 0; index < typing_.currentText().size(); ++index) {
+        if (characterRect(index).contains(point))
+            return index;
+    }
+    return -1;
+}
+
+QSize TextView::sizeHint() const
+{
+    // Room for a line of the longest length in letters of a middling width.
+    const QFontMetricsF metrics(font_);
+    const qreal line = metrics.horizontalAdvance(QString(TextLines::LineLength, QChar(0x043e)));
+    return QSize(qCeil(line) + 2 * SideMargin, qCeil(TextLines::LinesShown * lineHeight()) + 2 * TopMargin);
+}
+
+void TextView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QStringList shown = typing_.visible(TextLines::LinesShown);
+    for (int row = 0; row < shown.size(); ++row) {
+        if (row == 0)
+            paintCurrentLine(painter, shown[row]);
+        else
+            paintLine(painter, row, shown[row]);
+    }
+}
+
+void TextView::paintLine(QPainter& painter, int row, const QString& line) const
+{
+    const LineSetting set = setting(row, line);
+    painter.setFont(set.font);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QPointF(set.left, set.baseline), line);
+}
+
+void TextView::paintCurrentLine(QPainter& painter, const QString& line) const
+{
+    const LineSetting set = setting(0, line);
+    const QColor ink = palette().color(QPalette::Text);
+    const QColor typedInk = InkAtContrast(ink, palette().color(QPalette::Base), TypedContrast);
+
+    const QRectF caret = characterRect(typing_.caret());
+    painter.fillRect(caret.adjusted(-1, 0, 1, 0), CaretGround);
+    painter.fillRect(QRectF(caret.left() - 1, caret.bottom(), caret.width() + 2, CaretUnderline), CaretLine);
+
+    painter.setFont(set.font);
+    const QFontMetricsF metrics(set.font);
+    // Runs of characters that look alike are set together, so that their letters keep the
+    // font's spacing.
+    for (qsizetype start = 0; start < line.size();) {
+        const Look look = LookOf(typing_, start);
+        qsizetype end = start + 1;
+        while (end < line.size() && LookOf(typing_, end) == look)
+            ++end;
+        const QColor runInk = look == Look::Typed ? typedInk : look == Look::Wrong ? WrongInk : ink;
+        painter.setPen(runInk);
+        painter.drawText(QPointF(set.left + metrics.horizontalAdvance(line.left(start)), set.baseline),
+                         line.mid(start, end - start));
+        if (look == Look::Wrong || look == Look::Caret) {
+            painter.setPen(look == Look::Caret ? ink : WrongInk);
+            for (qsizetype index = start; index < end; ++index) {
+                if (line[index] == QLatin1Char(' '))
+                    painter.drawText(characterRect(index), Qt::AlignCenter | Qt::TextDontClip, SpaceMark);
+            }
+        }
+        start = end;
+    }
+}
