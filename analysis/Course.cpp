@@ -40,9 +40,10 @@ void Course::findLevel()
 }
 
 Course Course::Read(const QString& keyLogPath, Layout layout, const QDateTime& now,
-                    const GradeLimits& gradeLimits, std::optional<int> chosenLevel)
+                    const GradeLimits& gradeLimits, std::optional<int> chosenLevel,
+                    const std::function<void(const KeyLogRecord&)>& inPeriod)
 {
-    return Course(layout, CourseHistory::Read(keyLogPath, layout, now), gradeLimits, chosenLevel);
+    return Course(layout, CourseHistory::Read(keyLogPath, layout, now, inPeriod), gradeLimits, chosenLevel);
 }
 
 std::span<const KeyHalf> Course::openKeys() const

@@ -37,8 +37,10 @@ public:
     //    so an experienced typist starts ahead.
     // A level the learner chose is taken as it is instead, ahead of the log or behind it, even
     // where the course was passed; the key log still tells the mastery and the lines at that level.
+    // `inPeriod`: see CourseHistory::Read.
     static Course Read(const QString& keyLogPath, Layout layout, const QDateTime& now,
-                       const GradeLimits& gradeLimits, std::optional<int> chosenLevel = std::nullopt);
+                       const GradeLimits& gradeLimits, std::optional<int> chosenLevel = std::nullopt,
+                       const std::function<void(const KeyLogRecord&)>& inPeriod = {});
 
     Layout layout() const { return layout_; }
     // Whether the key log holds a course line of the layout.

@@ -48,7 +48,8 @@ bool CourseHistory::IsCourseLine(const KeyLogRecord& line, Layout layout)
     return line.kind == ExerciseKind::Course && line.mode == LayoutMode(layout) && line.course;
 }
 
-CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, const QDateTime& now)
+CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, const QDateTime& now,
+                                  const std::function<void(const KeyLogRecord&)>& inPeriod)
 {
     const ExerciseMode mode = LayoutMode(layout);
     // Every course line of the layout holds its mode word; other lines need not be read at all.
@@ -64,8 +65,11 @@ CourseHistory CourseHistory::Read(const QString& keyLogPath, Layout layout, cons
         const std::optional<KeyLogRecord> line = KeyLogLine::Parse(bytes);
         if (!line)
             return true;
-        if (edge.take(*line))
+        if (edge.take(*line)) {
             history.window.addOlder(*line);
+            if (inPeriod)
+                inPeriod(*line);
+        }
         if (IsCourseLine(*line, layout))
             latestLevel.take(*line);
         return !edge.passed() || !latestLevel.settled();

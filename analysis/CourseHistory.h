@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What the key log tells of a layout's course: its latest course line, however old; how many course
@@ -31,6 +32,8 @@ struct CourseHistory {
     static bool IsCourseLine(const KeyLogRecord& line, Layout layout);
 
     // Reads back from the log's end no further than these need: beyond the period, only this
-    // layout's course lines are read, until the count is settled.
-    static CourseHistory Read(const QString& keyLogPath, Layout layout, const QDateTime& now);
+    // layout's course lines are read, until the count is settled. Each exercise of the period is
+    // also given to `inPeriod`, where there is one, as RecentKeyLog::ReadBackTo would give it.
+    static CourseHistory Read(const QString& keyLogPath, Layout layout, const QDateTime& now,
+                              const std::function<void(const KeyLogRecord&)>& inPeriod = {});
 };

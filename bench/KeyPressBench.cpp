@@ -29,7 +29,7 @@ BENCHMARK(KeyPress);
 static void KeyPressInPractice(benchmark::State& state)
 {
     TestProgram t(20241214, QLocale(QLocale::Russian, QLocale::Russia),
-                  {.weakKeys = true, .chosenKeys = {*KeyHalf::FromSpelling(u"rж")}});
+                  WeakKeyTrainer{{*KeyHalf::FromSpelling(u"rж")}});
     t.create();
     t.start(Form1Controls::RussianButton);
     const bool otherLayout = state.range(0) == 1;

@@ -93,10 +93,10 @@ public:
         const QDateTime start = days_.start();
         SourceContext context{ExerciseMode::Russian, keyLogPath_, gradeLimits_, start, random_};
         exercise_.restart();
-        exercise_.setCharacters(source.draw(context).characters);
+        exercise_.setCharacters(source.draw(context).characters, context.mode);
         const QDateTime end = QDateTime::fromMSecsSinceEpoch(learner_.type(exercise_, start.toMSecsSinceEpoch()), start.timeZone());
         context.now = end;
-        KeyLogRecord line{.mode = ExerciseMode::Russian, .keys = {exercise_.presses().begin(), exercise_.presses().end()}};
+        KeyLogRecord line = exercise_.keyLogRecord();
         source.describe(line, context);
         const QDateTime second = end.addMSecs(-end.time().msec());
         line.at = second.toMSecsSinceEpoch();
@@ -116,7 +116,7 @@ private:
     QString keyLogPath_;
     const GradeLimits& gradeLimits_;
     LearnerDays days_;
-    Exercise exercise_;
+    Exercise exercise_{ExerciseLength};
 };
 
 // Follows the course's lines.

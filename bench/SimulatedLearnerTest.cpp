@@ -54,9 +54,9 @@ TEST(SimulatedLearner, LearnsEachKeyByItsOwnPresses)
 {
     LearnerModel model{.firstWrongChance = 0, .noise = 0};
     model.steadyWrongChanceOf[Rus(u'о')] = 1;
-    Exercise exercise;
+    Exercise exercise(ExerciseLength);
     exercise.restart();
-    exercise.setCharacters({u'о', u'а', u'А', u'о', u'а', u'о', u'А', u'а', u'а', u'о', u'А', u'а', u'о', u'а', u'А'});
+    exercise.setCharacters(QStringLiteral("оаАоаоАааоАаоаА"), ExerciseMode::Russian);
     const qint64 end = SimulatedLearner(model, 1).type(exercise, 1000);
 
     std::map<KeyHalf, int> earlier;

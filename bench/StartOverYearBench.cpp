@@ -80,8 +80,8 @@ void Start(benchmark::State& state, TrainerOptions options, CourseLineInLog cour
 }  // namespace
 
 BENCHMARK_CAPTURE(Start, plain, TrainerOptions{}, CourseLineInLog::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, weak_keys, TrainerOptions{.weakKeys = true}, CourseLineInLog::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, course_no_course_line, TrainerOptions{.course = true}, CourseLineInLog::None)
+BENCHMARK_CAPTURE(Start, weak_keys, TrainerOptions{WeakKeyTrainer{}}, CourseLineInLog::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, course_no_course_line, TrainerOptions{CourseTrainer{}}, CourseLineInLog::None)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, course_line_a_day_old, TrainerOptions{.course = true}, CourseLineInLog::ADayOld)
+BENCHMARK_CAPTURE(Start, course_line_a_day_old, TrainerOptions{CourseTrainer{}}, CourseLineInLog::ADayOld)
     ->Unit(benchmark::kMillisecond);

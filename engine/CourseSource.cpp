@@ -62,24 +62,27 @@ std::optional<ExerciseMode> CourseSource::startMode() const
     return LayoutMode(start_->layout);
 }
 
-std::optional<Course> CourseSource::courseOf(const SourceContext& context) const
+std::optional<Course> CourseSource::courseOf(const SourceContext& context,
+                                             const std::function<void(const KeyLogRecord&)>& inPeriod) const
 {
     const std::optional<Layout> layout = CourseLayout(context.mode);
     if (!layout)
         return std::nullopt;
     const bool fromStartKey = startKey_ && startKey_->layout == *layout;
     return Course::Read(context.keyLogPath, *layout, context.now, context.gradeLimits,
-                        fromStartKey ? std::optional(CourseOrder::LevelOf(*startKey_)) : std::nullopt);
+                        fromStartKey ? std::optional(CourseOrder::LevelOf(*startKey_)) : std::nullopt, inPeriod);
 }
 
 DrawnExercise CourseSource::draw(const SourceContext& context)
 {
-    course_ = courseOf(context);
+    // The practice after a passed course picks its focus from the same reading of the key log.
+    PracticeFocus fromKeyLog;
+    course_ = courseOf(context, [&fromKeyLog](const KeyLogRecord& exercise) { fromKeyLog.add(exercise); });
     if (!course_)
         return practice_.draw(context);
     DrawnExercise drawn;
     if (course_->passed()) {
-        drawn = practice_.draw(context);
+        drawn = practice_.draw(context, std::move(fromKeyLog));
         drawn.title = ExerciseWindowTitle(QStringLiteral(" пройден"));
     } else {
         const std::vector<KeyHalf> focus = course_->focusKeys();

@@ -6,6 +6,7 @@
 #include "PracticeArgument.h"
 #include "WeakKeyPractice.h"
 
+#include <functional>
 #include <optional>
 
 // The course from zero. In the Latin and the Russian mode the exercises are drawn from the keys the
@@ -37,8 +38,9 @@ public:
 
 private:
     // The course of the mode's layout as the key log leaves it, or at the start key's level; none
-    // in the modes without a layout of their own.
-    std::optional<Course> courseOf(const SourceContext& context) const;
+    // in the modes without a layout of their own. `inPeriod`: see CourseHistory::Read.
+    std::optional<Course> courseOf(const SourceContext& context,
+                                   const std::function<void(const KeyLogRecord&)>& inPeriod = {}) const;
 
     std::optional<CourseStart> start_;
     // The start's key, until an exercise of its layout is described: from then on the key log

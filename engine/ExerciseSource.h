@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Exercise.h"
+#include "ExerciseLength.h"
 #include "GradeLimits.h"
 #include "KeyLogRecord.h"
 #include "KeyboardMarks.h"
@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // What a source decides from: the mode chosen, the learner's key log, the grade limits, the wall
@@ -24,7 +25,7 @@ struct SourceContext {
 
 // An exercise as its source draws it.
 struct DrawnExercise {
-    Exercise::Characters characters{};
+    std::array<QChar, ExerciseLength> characters{};
     // The exercise window's title; none keeps the window's own caption.
     std::optional<QString> title;
     // What the keyboard picture shows beyond the plain picture while the exercise runs.

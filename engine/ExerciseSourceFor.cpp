@@ -5,11 +5,23 @@
 #include "PlainDraw.h"
 #include "WeakKeyPractice.h"
 
+namespace {
+
+struct SourceOf {
+    std::unique_ptr<ExerciseSource> operator()(const PlainTrainer&) const { return std::make_unique<PlainDraw>(); }
+    std::unique_ptr<ExerciseSource> operator()(WeakKeyTrainer& practice) const
+    {
+        return std::make_unique<WeakKeyPractice>(std::move(practice.chosenKeys));
+    }
+    std::unique_ptr<ExerciseSource> operator()(const CourseTrainer& course) const
+    {
+        return std::make_unique<CourseSource>(course.start);
+    }
+};
+
+}  // namespace
+
 std::unique_ptr<ExerciseSource> ExerciseSourceFor(TrainerOptions options)
 {
-    if (options.course)
-        return std::make_unique<CourseSource>(options.courseStart);
-    if (options.weakKeys)
-        return std::make_unique<WeakKeyPractice>(std::move(options.chosenKeys));
-    return std::make_unique<PlainDraw>();
+    return std::visit(SourceOf{}, options);
 }

@@ -6,6 +6,6 @@
 
 #include <memory>
 
-// The source the command line asks for: the course, the weak-key practice, or else the plain draw
-// of the mode.
+// The source of the kind of trainer the command line asks for: the plain draw of the mode, the
+// weak-key practice or the course.
 std::unique_ptr<ExerciseSource> ExerciseSourceFor(TrainerOptions options);

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrainerCore.h"
 
-#include "CharSets.h"
 #include "ExerciseAccepted.h"
 #include "FingerHint.h"
 #include "FormControls.h"
-#include "Grading.h"
 #include "KeyLog.h"
 #include "KeyboardGeometry.h"
 #include "LearnerFiles.h"
@@ -15,18 +13,10 @@
 #include "ResultsLog.h"
 #include "ShowKeyHint.h"
 
-#include <algorithm>
-#include <array>
 #include <chrono>
 #include <stdexcept>
 
 namespace {
-
-template <std::size_t N>
-void fill(std::array<QChar, N>& target, std::u16string_view source)
-{
-    std::copy(source.begin(), source.end(), target.begin());
-}
 
 quint64 systemSeed()
 {
@@ -48,10 +38,6 @@ QString ModeMessage(ExerciseMode mode, const QString& average, int errors, int g
 
 }  // namespace
 
-static_assert(CharSets::Rus.size() == std::tuple_size_v<decltype(TrainerState::RusChars)>);
-static_assert(CharSets::Lat.size() == std::tuple_size_v<decltype(TrainerState::LatChars)>);
-static_assert(CharSets::Special.size() == std::tuple_size_v<decltype(TrainerState::SpecChars)>);
-
 TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams,
                          std::unique_ptr<ExerciseSource> source)
     : state_(state), ops_(ops), seams_(std::move(seams)), numbers_(seams_.locale), source_(std::move(source))
@@ -68,20 +54,12 @@ TrainerCore::TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams
     }
 }
 
-void TrainerCore::FillCharSets()
-{
-    fill(state_.RusChars, CharSets::Rus);
-    fill(state_.LatChars, CharSets::Lat);
-    fill(state_.SpecChars, CharSets::Special);
-}
-
 void TrainerCore::StartExercise()
 {
     using namespace Form2Controls;
-    FillCharSets();
     // ElapsedTime := 0, with nothing typed and no error.
     state_.Exercise.restart();
-    state_.AverageTime = 0;
+    state_.AverageTime = state_.Exercise.AverageTime();
     state_.Grade = 0;
     ops_.hideForm(FormId::Form1);
     ops_.showForm(FormId::Form2);
@@ -114,7 +92,7 @@ void TrainerCore::GenerateExercise()
     if (!mode)
         return;
     const DrawnExercise drawn = source_->draw(context(*mode));
-    state_.Exercise.setCharacters(drawn.characters);
+    state_.Exercise.setCharacters(drawn.characters, *mode);
     if (drawn.title)
         ops_.setText(Form2Controls::ExerciseForm, *drawn.title);
     // An exercise without finger hints finds "Shift" where the layout puts it.
@@ -158,7 +136,9 @@ bool TrainerCore::press(QChar typed)
 {
     if (layoutWarnings_)
         layoutWarning_.pressed(ops_, state_.Exercise.onDisplay(), typed);
-    return state_.Exercise.press(typed, seams_.steadyMilliseconds());
+    const bool wrong = state_.Exercise.press(typed, seams_.steadyMilliseconds());
+    state_.AverageTime = state_.Exercise.AverageTime();
+    return wrong;
 }
 
 // A key opened by a line the key log cannot take is not open at the next START, so where the line
@@ -170,9 +150,9 @@ std::optional<QString> TrainerCore::resultLine(const KeyLogRecord& line) const
     return source_->resultLine(line);
 }
 
-QString TrainerCore::resultMessage(ExerciseMode mode, const KeyLogRecord& line) const
+QString TrainerCore::resultMessage(const KeyLogRecord& line) const
 {
-    const QString message = ModeMessage(mode, averageText(), state_.Exercise.errors(), state_.Grade);
+    const QString message = ModeMessage(line.mode, averageText(), state_.Exercise.errors(), state_.Grade);
     const std::optional<QString> last = resultLine(line);
     return last ? message + u'\r' + *last : message;
 }
@@ -180,13 +160,10 @@ QString TrainerCore::resultMessage(ExerciseMode mode, const KeyLogRecord& line) 
 void TrainerCore::FinishExercise()
 {
     ops_.setTimerEnabled(Form2Controls::ClockTimer, false);
-    // The grade is taken from the average the last key left, ElapsedTime / ExerciseLength: the
-    // average the learner was shown, not fifteen sixteenths of it. The message and the results log
-    // quote it as the exercise window shows it.
-    state_.Grade = GradeFor(state_.AverageTime, state_.GradeLimits);
-    const ExerciseMode mode = CheckedMode(ops_).value_or(ExerciseMode::Latin);
-    const KeyLogRecord line = keyLogLine(mode);
-    ops_.showMessage(resultMessage(mode, line));
+    // The message and the results log quote the average as the exercise window shows it.
+    state_.Grade = state_.Exercise.Grade(state_.GradeLimits);
+    const KeyLogRecord line = keyLogLine();
+    ops_.showMessage(resultMessage(line));
     ops_.showForm(FormId::Form1);
     ops_.hideForm(FormId::Form2);
     // Both logs date the exercise alike, so its key-log line can be found by its record.
@@ -195,19 +172,16 @@ void TrainerCore::FinishExercise()
     appendKeyLogLine(line, when);
 }
 
-KeyLogRecord TrainerCore::keyLogLine(ExerciseMode mode)
+KeyLogRecord TrainerCore::keyLogLine()
 {
-    KeyLogRecord line;
-    line.mode = mode;
-    line.keys = {state_.Exercise.presses().begin(), state_.Exercise.presses().end()};
-    source_->describe(line, context(mode));
+    KeyLogRecord line = state_.Exercise.keyLogRecord();
+    source_->describe(line, context(line.mode));
     return line;
 }
 
 void TrainerCore::appendResultsRecord(const QDateTime& when)
 {
-    if (state_.AverageTime == 0)
-        state_.Grade = 0;
+    state_.Grade = state_.Exercise.RecordedGrade(state_.GradeLimits);
     ResultsLog(state_.DataDir + LearnerFiles::ResultsLog)
         .append(RecordLines::OfExercise(FormatRecordStamp(when, seams_.locale), averageText(),
                                         state_.Exercise.errors(), state_.Grade));

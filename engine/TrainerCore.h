@@ -31,7 +31,6 @@ class TrainerCore {
 public:
     TrainerCore(TrainerState& state, WindowOps& ops, TrainerSeams seams, std::unique_ptr<ExerciseSource> source);
 
-    void FillCharSets();
     void StartExercise();
     void GenerateExercise();
     void ShowNextChar();
@@ -52,9 +51,10 @@ public:
 private:
     SourceContext context(ExerciseMode mode);
     // The finished exercise's key-log line, undated.
-    KeyLogRecord keyLogLine(ExerciseMode mode);
+    KeyLogRecord keyLogLine();
     std::optional<QString> resultLine(const KeyLogRecord& line) const;
-    QString resultMessage(ExerciseMode mode, const KeyLogRecord& line) const;
+    // In the mode the exercise was drawn in.
+    QString resultMessage(const KeyLogRecord& line) const;
     void appendResultsRecord(const QDateTime& when);
     void appendKeyLogLine(KeyLogRecord line, const QDateTime& when) const;
     QString keyLogPath() const;

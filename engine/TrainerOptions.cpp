@@ -66,19 +66,19 @@ std::variant<TrainerOptions, OptionsRefusal> ParseTrainerOptions(const QStringLi
                               QStringLiteral("one option at most")};
     const QString& argument = arguments.front();
     if (argument == WeakKeysOption)
-        return TrainerOptions{true, {}};
+        return TrainerOptions{WeakKeyTrainer{}};
     if (argument == CourseOption)
-        return TrainerOptions{.course = true};
+        return TrainerOptions{CourseTrainer{}};
     if (argument.startsWith(WeakKeysOption + u'=')) {
         const QString keys = argument.sliced(WeakKeysOption.size() + 1);
         if (std::optional<std::vector<KeyHalf>> chosen = ChosenKeys(keys))
-            return TrainerOptions{true, std::move(*chosen)};
+            return TrainerOptions{WeakKeyTrainer{std::move(*chosen)}};
         return BadKeys(keys);
     }
     if (argument.startsWith(CourseOption + u'=')) {
         const QString value = argument.sliced(CourseOption.size() + 1);
         if (std::optional<CourseStart> start = ParseCourseStart(value))
-            return TrainerOptions{.course = true, .courseStart = start};
+            return TrainerOptions{CourseTrainer{start}};
         return BadCourse(value);
     }
     return OptionsRefusal{QStringLiteral("неизвестный параметр «%1»").arg(argument),

@@ -12,17 +12,29 @@
 #include <variant>
 #include <vector>
 
-// What the trainer's command line asks for. Without an argument the trainer starts as it always
-// has; --weak-keys starts the weak-key practice, and --weak-keys=KEYS the practice around up to
-// five keys of the learner's choice, each spelled as KeyHalf::spelling() spells it: rжrэl;.
+// Without an argument the trainer starts as it always has.
+struct PlainTrainer {
+    friend bool operator==(const PlainTrainer&, const PlainTrainer&) = default;
+};
+
+// --weak-keys starts the weak-key practice, and --weak-keys=KEYS the practice around up to five
+// keys of the learner's choice, each spelled as KeyHalf::spelling() spells it: rжrэl;.
+struct WeakKeyTrainer {
+    std::vector<KeyHalf> chosenKeys;
+
+    friend bool operator==(const WeakKeyTrainer&, const WeakKeyTrainer&) = default;
+};
+
 // --course starts the course from zero; --course=rus and --course=lat open it with that mode
 // chosen, and --course=rus:п from the level at which «п» is the newest key.
-struct TrainerOptions {
-    bool weakKeys = false;
-    std::vector<KeyHalf> chosenKeys;
-    bool course = false;
-    std::optional<CourseStart> courseStart;
+struct CourseTrainer {
+    std::optional<CourseStart> start;
+
+    friend bool operator==(const CourseTrainer&, const CourseTrainer&) = default;
 };
+
+// What the trainer's command line asks for: one kind of trainer.
+using TrainerOptions = std::variant<PlainTrainer, WeakKeyTrainer, CourseTrainer>;
 
 // Why a command line is refused, in either of the learner's languages.
 struct OptionsRefusal {

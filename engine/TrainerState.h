@@ -4,13 +4,7 @@
 #include "Exercise.h"
 #include "GradeLimits.h"
 
-#include <QChar>
 #include <QString>
-
-#include <array>
-
-// ElapsedTime counts ten-thousandths of a second, so the clock adds exact tenths.
-inline constexpr qint64 TicksPerSecond = 10000;
 
 // The program's whole working state; one instance lives as long as the program.
 struct TrainerState {
@@ -18,11 +12,10 @@ struct TrainerState {
     QString DataDir;
     // GradeLimits[k - 1] is limit k.
     ::GradeLimits GradeLimits{};
-    std::array<QChar, 63> RusChars{};
-    std::array<QChar, 52> LatChars{};
-    std::array<QChar, 38> SpecChars{};
     // The running exercise, with its characters, Remaining, the errors and ElapsedTime.
-    ::Exercise Exercise;
+    ::Exercise Exercise{ExerciseLength};
+    // The exercise's figures as the windows' texts and the results log take them: the average as
+    // the last key left it, the grade once the exercise is finished.
     double AverageTime = 0;
     int Grade = 0;
 };

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WeakKeyPractice.h"
 
-#include "KeyFigures.h"
-#include "RecentKeyLog.h"
-#include "Rules.h"
 #include "WeakKeyDrawing.h"
 #include "WindowCaptions.h"
 
@@ -12,20 +9,6 @@
 namespace {
 
 const QString PracticeSuffix = QStringLiteral(" — слабые клавиши");
-
-// The focus keys that the key log's last 30 days call for; none when it holds no readable
-// exercise of that stretch.
-std::vector<KeyHalf> FocusFromKeyLog(const SourceContext& context, std::span<const std::u16string_view> sets)
-{
-    KeyFiguresBuilder builder;
-    const qint64 since = context.now.toMSecsSinceEpoch() - RecentPractice::Milliseconds;
-    const int exercises = RecentKeyLog::ReadBackTo(context.keyLogPath, since,
-                                                   [&builder](const KeyLogRecord& record) { builder.add(record); });
-    if (exercises == 0)
-        return {};
-    // The order of the keys does not depend on the grade limits.
-    return WeakKeyDrawing::PickFocusKeys(sets, builder.finish({}), context.random);
-}
 
 QString ExerciseWindowTitle(std::span<const KeyHalf> focus)
 {
@@ -44,10 +27,20 @@ std::optional<QString> WeakKeyPractice::startWindowTitle() const
 
 DrawnExercise WeakKeyPractice::draw(const SourceContext& context)
 {
+    return drawAround(context, [&context] { return PracticeFocus::Read(context.keyLogPath, context.now); });
+}
+
+DrawnExercise WeakKeyPractice::draw(const SourceContext& context, PracticeFocus fromKeyLog)
+{
+    return drawAround(context, [&fromKeyLog] { return std::move(fromKeyLog); });
+}
+
+DrawnExercise WeakKeyPractice::drawAround(const SourceContext& context, const std::function<PracticeFocus()>& fromKeyLog)
+{
     const std::span<const std::u16string_view> sets = ModeSets(context.mode);
     focus_ = WeakKeyDrawing::KeysInSets(chosen_, sets);
     if (focus_.empty())
-        focus_ = FocusFromKeyLog(context, sets);
+        focus_ = fromKeyLog().pick(sets, context.random);
     return {.characters = WeakKeyDrawing::DrawAround(focus_, sets, context.random),
             .title = ExerciseWindowTitle(focus_),
             .marks = {.focus = focus_},

@@ -3,7 +3,9 @@
 
 #include "ExerciseSource.h"
 #include "KeyHalf.h"
+#include "PracticeFocus.h"
 
+#include <functional>
 #include <vector>
 
 // The weak-key practice: every exercise is drawn around focus keys, the learner's chosen ones or
@@ -19,10 +21,15 @@ public:
     // Titled "Пальцебег V2.2 — слабые клавиши: «ж», «э»", or without the colon and keys when there
     // are none. The key log is read only when no chosen key belongs to the mode's sets.
     DrawnExercise draw(const SourceContext& context) override;
+    // The same, from the key log's stretch as another reading of it at this START found it.
+    DrawnExercise draw(const SourceContext& context, PracticeFocus fromKeyLog);
     void describe(KeyLogRecord& line, const SourceContext& context) const override;
     bool goesOnFromKeyLog() const override { return true; }
 
 private:
+    // The key log is read only when asked for.
+    DrawnExercise drawAround(const SourceContext& context, const std::function<PracticeFocus()>& fromKeyLog);
+
     std::vector<KeyHalf> chosen_;
     // Those of the exercise drawn last.
     std::vector<KeyHalf> focus_;

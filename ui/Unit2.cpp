@@ -21,12 +21,9 @@ void TForm2::Timer1Timer()
 void TForm2::FormKeyPress(QChar key)
 {
     const Exercise& exercise = state_.Exercise;
-    // 16 − Remaining: the keys typed so far, this one included.
-    const int typed = ExerciseLength + 1 - exercise.Remaining();
-    // One division, so an average that lies exactly on a grade limit is that limit.
-    state_.AverageTime = double(exercise.ElapsedTime()) / double(TicksPerSecond * typed);
+    const bool wrong = core_.press(key);
     ops_.setText(AverageLabel, core_.averageText());
-    if (core_.press(key))
+    if (wrong)
         ops_.setText(ErrorsLabel, QString::number(exercise.errors()));
     ops_.setText(RemainingLabel, QString::number(exercise.Remaining()));
     if (exercise.Remaining() == 0) {

@@ -50,7 +50,7 @@ std::vector<KeyLogRecord> Repeated(int count, const KeyLogRecord& line)
 }
 
 struct CourseProgram : TestProgram {
-    explicit CourseProgram(TrainerOptions options = {.course = true})
+    explicit CourseProgram(TrainerOptions options = CourseTrainer{})
         : TestProgram(20241214, QLocale(QLocale::Russian, QLocale::Russia), std::move(options))
     {
         writeHelpFile(exampleLimits());
@@ -92,7 +92,7 @@ struct CourseProgram : TestProgram {
 
 // The weak-key practice's program over the same key log and with the same seed.
 struct SamePractice : CourseProgram {
-    explicit SamePractice(const CourseProgram& course) : CourseProgram(TrainerOptions{true, {}})
+    explicit SamePractice(const CourseProgram& course) : CourseProgram(WeakKeyTrainer{})
     {
         QFile::copy(course.keyLogPath(), keyLogPath());
         create();
@@ -501,7 +501,7 @@ TEST_P(OpenedCourse, ChecksTheLayoutsModeAsAClickDoesAndBlinksStart)
 {
     const OpenedCase& c = GetParam();
     const QStringList help = TestProgram::exampleLimits() + QStringList{u"#4"_s, u"Латиница"_s, u"#5"_s, u"Кириллица"_s};
-    CourseProgram t({.course = true, .courseStart = c.start});
+    CourseProgram t(CourseTrainer{c.start});
     t.writeHelpFile(help);
     t.create();
     CourseProgram clicked;
@@ -543,7 +543,7 @@ class CourseFromAKey : public testing::TestWithParam<FromKeyCase> {};
 TEST_P(CourseFromAKey, DrawsAtTheKeysLevelAndWritesItForTheNextStart)
 {
     const char* const title = "Пальцебег V2.2 — курс: 9 из 33, новая «п»";
-    CourseProgram t({.course = true, .courseStart = From(Layout::Russian, u'п')});
+    CourseProgram t(CourseTrainer{From(Layout::Russian, u'п')});
     t.log(GetParam().lines);
     t.create();
     EXPECT_TRUE(t.text(HintMemo).startsWith(u"Курс русских букв: открыто 9 из 33 (а о в л ы д ф ж п)."_s))

@@ -18,26 +18,6 @@ using Form1Controls::RussianButton;
 using Form1Controls::SpecialButton;
 using Form1Controls::MixedButton;
 
-TEST(CharSets, HoldExactlyTheExerciseCharacters)
-{
-    TestProgram t;
-    t.program.core.FillCharSets();
-    const TrainerState& s = t.program.state;
-    EXPECT_EQ(QString(s.RusChars.data(), 63),
-              QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбюЙЦУКЕНГШЩЗХФВАПРОЛДЖЭЯЧСМИТБЮёЁ"));
-    EXPECT_EQ(QString(s.LatChars.data(), 52),
-              QStringLiteral("qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM"));
-    EXPECT_EQ(QString(s.SpecChars.data(), 38), QStringLiteral("1234567890`~!@#$%^&*()[-+=\\}/\"];%:?.,{"));
-    EXPECT_EQ(s.SpecChars[16], QLatin1Char('%'));
-    EXPECT_EQ(s.SpecChars[32], QLatin1Char('%'));
-    const QString rus(s.RusChars.data(), 63);
-    const QString special(s.SpecChars.data(), 38);
-    for (const QChar capital : QStringLiteral("ЪЫЬ"))
-        EXPECT_FALSE(rus.contains(capital)) << QString(capital).toStdString();
-    for (const QChar absent : QStringLiteral("'_|<>"))
-        EXPECT_FALSE(special.contains(absent)) << QString(absent).toStdString();
-}
-
 struct ModeCase {
     ControlRef button;
     std::u16string_view set;
@@ -67,9 +47,14 @@ TEST_P(ModeDraws, EveryCharacterComesFromTheModesSet)
     EXPECT_EQ(seen, std::set<char16_t>(GetParam().set.begin(), GetParam().set.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeDraws,
-                         testing::Values(ModeCase{LatinButton, CharSets::Lat}, ModeCase{RussianButton, CharSets::Rus},
-                                         ModeCase{SpecialButton, CharSets::Special}));
+// The sets as the learner meets them: Latin and Russian letters in both cases, though never the
+// capitals Ъ, Ы and Ь; the digits and 27 signs, never the apostrophe, underscore, vertical bar or
+// angle brackets.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeDraws,
+    testing::Values(ModeCase{LatinButton, u"qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM"},
+                    ModeCase{RussianButton, u"йцукенгшщзхъфывапролджэячсмитьбюЙЦУКЕНГШЩЗХФВАПРОЛДЖЭЯЧСМИТБЮёЁ"},
+                    ModeCase{SpecialButton, u"1234567890`~!@#$%^&*()[-+=\\}/\"];:?.,{"}));
 
 // In the mixed mode a position picks its set first (1/3 each), then a character of it: each Latin
 // letter comes with probability 1/156, each Russian one 1/189, each special one 1/114 (% 2/114).
@@ -250,6 +235,23 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{LatinButton, 123, 0, "Средняя скорость на один символ: 0,8 секунд\rДопущенно ошибок: 0"},
         ResultCase{SpecialButton, 45, 7, "Средняя скорость на один символ: 0,3 секунд\rДопущенно ошибок: 7"},
         ResultCase{RussianButton, 0, 0, "Средняя скорость на один символ: 0,0 секунд\rДопущенно ошибок: 0"}));
+
+// The mode is the one the exercise was drawn in, whatever button is checked by its end.
+TEST(Exercise, TheResultAndTheKeyLogTellTheModeItWasStartedIn)
+{
+    TestProgram t;
+    t.create();
+    t.start(MixedButton);
+    t.tick(120);
+    t.windows.click(LatinButton);
+    for (int i = 0; i < ExerciseLength; ++i)
+        t.typeShown();
+    ASSERT_EQ(t.windows.messages.size(), 1);
+    EXPECT_EQ(t.windows.messages.front(), QStringLiteral("Средняя скорость на один символ: 0,8 сек.\rВаша оценка: 1"));
+    const std::optional<KeyLogRecord> line = KeyLogLine::Parse(t.keyLog().trimmed());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->mode, ExerciseMode::Mixed);
+}
 
 TEST(Exercise, FinishingStopsTheClockSwapsTheWindowsAndBlinksStart)
 {

@@ -57,8 +57,8 @@ class NotWritten : public testing::TestWithParam<Case> {};
 TEST_P(NotWritten, TheCourseAndThePracticeSayTheExerciseIsNotCounted)
 {
     const auto [blockage, course] = GetParam();
-    Trainer t(course ? TrainerOptions{.course = true} : TrainerOptions{.weakKeys = true});
-    Trainer written(course ? TrainerOptions{.course = true} : TrainerOptions{.weakKeys = true});
+    Trainer t(course ? TrainerOptions{CourseTrainer{}} : TrainerOptions{WeakKeyTrainer{}});
+    Trainer written(course ? TrainerOptions{CourseTrainer{}} : TrainerOptions{WeakKeyTrainer{}});
     const KeyLogBlocked blocked(t.workDir(), blockage);
     if (!blocked.holds())
         GTEST_SKIP() << "this user writes past file permissions";

@@ -92,8 +92,7 @@ TEST(LogsAsWritten, ThePlainTrainerWritesBothLogsAndItsMessagesAsRecorded)
 TEST(LogsAsWritten, ThePracticeAroundChosenKeysWritesBothLogsItsMessagesAndTitlesAsRecorded)
 {
     TestProgram t(0, QLocale(QLocale::Russian, QLocale::Russia),
-                  TrainerOptions{true,
-                                 {*KeyHalf::Named(QChar(u'ж'), Layout::Russian), *KeyHalf::Named(QChar(u';'), Layout::Latin)}});
+                  WeakKeyTrainer{{*KeyHalf::Named(QChar(u'ж'), Layout::Russian), *KeyHalf::Named(QChar(u';'), Layout::Latin)}});
     TypeThrough(t, {{RadioButton2, 555, 0, 130, {3}, QChar(u'э')}, {RadioButton4, 556, 90, 111, {}, QChar(u'э')}});
     EXPECT_EQ(t.log(), Fixture("chosen-keys.Rezyltat.txt"));
     EXPECT_EQ(t.keyLog(), Fixture("chosen-keys.Klavishi.jsonl"));

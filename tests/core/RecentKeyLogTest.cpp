@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CourseHistory.h"
 #include "KeyLogLine.h"
 #include "PeriodEdge.h"
 #include "RecentKeyLog.h"
+#include "Rules.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -85,6 +87,21 @@ TEST_P(ReadBack, VisitsTheRecentLinesFromTheLast)
     });
     EXPECT_EQ(visited, c.visited);
     EXPECT_EQ(count, int(visited.size()));
+}
+
+// The course, reading the key log at START, hands the practice that follows a passed course the
+// exercises the practice would read itself.
+TEST_P(ReadBack, TheCourseGivesThePeriodsExercisesAsThePracticeReadsThem)
+{
+    const ReadCase& c = GetParam();
+    const LogFile log(c.lines, c.lastLineEndless);
+    std::vector<qint64> read;
+    RecentKeyLog::ReadBackTo(log.path, Now - RecentPractice::Milliseconds,
+                             [&](const KeyLogRecord& r) { read.push_back(r.at); });
+    std::vector<qint64> given;
+    CourseHistory::Read(log.path, Layout::Russian, QDateTime::fromMSecsSinceEpoch(Now),
+                        [&](const KeyLogRecord& r) { given.push_back(r.at); });
+    EXPECT_EQ(given, read);
 }
 
 // Lines one a minute, the last `count` minutes, oldest first: about 400 bytes each, so a long run

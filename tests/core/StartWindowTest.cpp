@@ -139,11 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ModeHelpText,
     testing::Values(HelpTextCase{"plainLatin", {}, LatinButton, "Латиница"},
                     HelpTextCase{"plainRussian", {}, RussianButton, "Кириллица"},
-                    HelpTextCase{"practiceLatin", {.weakKeys = true}, LatinButton, "Латиница"},
-                    HelpTextCase{"practiceRussian", {.weakKeys = true}, RussianButton, "Кириллица"},
-                    HelpTextCase{"practiceSpecial", {.weakKeys = true}, SpecialButton, "Знаки"},
-                    HelpTextCase{"courseSpecial", {.course = true}, SpecialButton, "Знаки"},
-                    HelpTextCase{"courseMixed", {.course = true}, MixedButton, "Смесь"}));
+                    HelpTextCase{"practiceLatin", WeakKeyTrainer{}, LatinButton, "Латиница"},
+                    HelpTextCase{"practiceRussian", WeakKeyTrainer{}, RussianButton, "Кириллица"},
+                    HelpTextCase{"practiceSpecial", WeakKeyTrainer{}, SpecialButton, "Знаки"},
+                    HelpTextCase{"courseSpecial", CourseTrainer{}, SpecialButton, "Знаки"},
+                    HelpTextCase{"courseMixed", CourseTrainer{}, MixedButton, "Смесь"}));
 
 TEST(Start, WithoutAModeShowsTheNoModeTextAndStartsNothing)
 {

@@ -12,10 +12,7 @@ KeyHalf Half(Layout layout, char16_t name)
 
 struct OptionsCase {
     QStringList arguments;
-    bool weakKeys;
-    std::vector<KeyHalf> chosen;
-    bool course = false;
-    std::optional<CourseStart> courseStart = std::nullopt;
+    TrainerOptions options;
 };
 
 void PrintTo(const OptionsCase& c, std::ostream* out)
@@ -29,34 +26,33 @@ TEST_P(TakenOptions, AskForThePlainTrainerThePracticeOrTheCourse)
 {
     const auto parsed = ParseTrainerOptions(GetParam().arguments);
     ASSERT_TRUE(std::holds_alternative<TrainerOptions>(parsed));
-    const TrainerOptions& options = std::get<TrainerOptions>(parsed);
-    EXPECT_EQ(options.weakKeys, GetParam().weakKeys);
-    EXPECT_EQ(options.chosenKeys, GetParam().chosen);
-    EXPECT_EQ(options.course, GetParam().course);
-    EXPECT_EQ(options.courseStart, GetParam().courseStart);
+    EXPECT_EQ(std::get<TrainerOptions>(parsed), GetParam().options);
+}
+
+CourseTrainer CourseFrom(Layout layout, std::optional<char16_t> key = std::nullopt)
+{
+    return {CourseStart{layout, key ? std::optional(Half(layout, *key)) : std::nullopt}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TakenOptions,
     testing::Values(
-        OptionsCase{{}, false, {}}, OptionsCase{{QStringLiteral("--weak-keys")}, true, {}},
+        OptionsCase{{}, PlainTrainer{}}, OptionsCase{{QStringLiteral("--weak-keys")}, WeakKeyTrainer{}},
         OptionsCase{{QStringLiteral("--weak-keys=rжrэl;")},
-                    true,
-                    {Half(Layout::Russian, u'ж'), Half(Layout::Russian, u'э'), Half(Layout::Latin, u';')}},
+                    WeakKeyTrainer{{Half(Layout::Russian, u'ж'), Half(Layout::Russian, u'э'), Half(Layout::Latin, u';')}}},
         // The same key in both layouts is two keys; a key named after its digit or its apostrophe.
         OptionsCase{{QStringLiteral("--weak-keys=l;rжr3l'rё")},
-                    true,
-                    {Half(Layout::Latin, u';'), Half(Layout::Russian, u'ж'), Half(Layout::Russian, u'3'),
-                     Half(Layout::Latin, u'\''), Half(Layout::Russian, u'ё')}},
-        OptionsCase{{QStringLiteral("--course")}, false, {}, true},
-        OptionsCase{{QStringLiteral("--course=rus")}, false, {}, true, CourseStart{Layout::Russian, std::nullopt}},
-        OptionsCase{{QStringLiteral("--course=lat")}, false, {}, true, CourseStart{Layout::Latin, std::nullopt}},
-        OptionsCase{{QStringLiteral("--course=rus:п")}, false, {}, true, CourseStart{Layout::Russian, Half(Layout::Russian, u'п')}},
+                    WeakKeyTrainer{{Half(Layout::Latin, u';'), Half(Layout::Russian, u'ж'), Half(Layout::Russian, u'3'),
+                                    Half(Layout::Latin, u'\''), Half(Layout::Russian, u'ё')}}},
+        OptionsCase{{QStringLiteral("--course")}, CourseTrainer{}},
+        OptionsCase{{QStringLiteral("--course=rus")}, CourseFrom(Layout::Russian)},
+        OptionsCase{{QStringLiteral("--course=lat")}, CourseFrom(Layout::Latin)},
+        OptionsCase{{QStringLiteral("--course=rus:п")}, CourseFrom(Layout::Russian, u'п')},
         // The first and the last keys of each order.
-        OptionsCase{{QStringLiteral("--course=rus:а")}, false, {}, true, CourseStart{Layout::Russian, Half(Layout::Russian, u'а')}},
-        OptionsCase{{QStringLiteral("--course=rus:ё")}, false, {}, true, CourseStart{Layout::Russian, Half(Layout::Russian, u'ё')}},
-        OptionsCase{{QStringLiteral("--course=lat:f")}, false, {}, true, CourseStart{Layout::Latin, Half(Layout::Latin, u'f')}},
-        OptionsCase{{QStringLiteral("--course=lat:z")}, false, {}, true, CourseStart{Layout::Latin, Half(Layout::Latin, u'z')}}));
+        OptionsCase{{QStringLiteral("--course=rus:а")}, CourseFrom(Layout::Russian, u'а')},
+        OptionsCase{{QStringLiteral("--course=rus:ё")}, CourseFrom(Layout::Russian, u'ё')},
+        OptionsCase{{QStringLiteral("--course=lat:f")}, CourseFrom(Layout::Latin, u'f')},
+        OptionsCase{{QStringLiteral("--course=lat:z")}, CourseFrom(Layout::Latin, u'z')}));
 
 class RefusedOptions : public testing::TestWithParam<QStringList> {};
 

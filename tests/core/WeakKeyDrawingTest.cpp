@@ -264,7 +264,8 @@ TEST_P(WithoutFocusKeys, TheDrawIsTheTrainersOwnForTheSameSeed)
         t.seed = seed;
         t.program.core.GenerateExercise();
         ExerciseRandom random(seed);
-        EXPECT_EQ(DrawAround({}, ModeSets(GetParam().mode), random), t.program.state.Exercise.characters())
+        EXPECT_TRUE(std::ranges::equal(DrawAround({}, ModeSets(GetParam().mode), random),
+                                       t.program.state.Exercise.characters()))
             << "seed " << seed;
     }
 }

@@ -31,7 +31,7 @@ constexpr std::u16string_view SlowFirst = u"жэъхю";
 
 struct PracticeProgram : TestProgram {
     explicit PracticeProgram(std::vector<KeyHalf> chosen = {})
-        : TestProgram(20241214, QLocale(QLocale::Russian, QLocale::Russia), TrainerOptions{true, std::move(chosen)})
+        : TestProgram(20241214, QLocale(QLocale::Russian, QLocale::Russia), WeakKeyTrainer{std::move(chosen)})
     {
         writeHelpFile(exampleLimits());
     }

@@ -86,10 +86,10 @@ constexpr const char* LatinOn = "Включена латинская раскл�
 constexpr const char* RussianOn = "Включена русская раскладка: переключите на латинскую.";
 
 const Source Sources[] = {
-    {"course, Russian", {.course = true}, Form1Controls::RussianButton, LatinOn},
-    {"course, Latin", {.course = true}, Form1Controls::LatinButton, RussianOn},
-    {"practice, Russian", {.weakKeys = true}, Form1Controls::RussianButton, LatinOn},
-    {"practice, Latin", {.weakKeys = true}, Form1Controls::LatinButton, RussianOn},
+    {"course, Russian", CourseTrainer{}, Form1Controls::RussianButton, LatinOn},
+    {"course, Latin", CourseTrainer{}, Form1Controls::LatinButton, RussianOn},
+    {"practice, Russian", WeakKeyTrainer{}, Form1Controls::RussianButton, LatinOn},
+    {"practice, Latin", WeakKeyTrainer{}, Form1Controls::LatinButton, RussianOn},
 };
 
 void PrintTo(const Source& s, std::ostream* out)
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WarningText, testing::ValuesIn(Sources));
 TEST(WarningPlace, NeverCoversTheKeyToType)
 {
     using namespace KeyboardGeometry;
-    Started t({.weakKeys = true}, Form1Controls::RussianButton);
+    Started t(WeakKeyTrainer{}, Form1Controls::RussianButton);
     WrongLayoutWarning warning;
     for (int i = 0; i < WrongLayoutWarning::PressesInARow; ++i)
         warning.pressed(t.windows, u'ф', u'a');
