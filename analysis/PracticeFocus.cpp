@@ -25,7 +25,7 @@ std::vector<KeyHalf> PracticeFocus::pick(std::span<const std::u16string_view> se
         return {};
     KeyFiguresBuilder figures;
     KeyLogRecord exercise;
-    for (const std::array<KeyPress, ExerciseLength>& presses : exercises_) {
+    for (const QList<KeyPress>& presses : exercises_) {
         exercise.keys = presses;
         figures.add(exercise);
     }

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <array>
 #include <deque>
 #include <span>
 #include <string_view>
@@ -30,5 +29,5 @@ public:
 
 private:
     // The exercises' presses, the last exercise first.
-    std::deque<std::array<KeyPress, ExerciseLength>> exercises_;
+    std::deque<QList<KeyPress>> exercises_;
 };
