@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExerciseClock.h"
 #include "ExerciseLength.h"
 #include "GradeLimits.h"
 #include "KeyLogRecord.h"
@@ -9,9 +10,6 @@
 
 #include <span>
 #include <vector>
-
-// ElapsedTime counts ten-thousandths of a second, so the clock adds exact tenths.
-inline constexpr qint64 TicksPerSecond = 10000;
 
 // A running exercise of any length: its characters, presented from the last down to the first, and
 // the mode they were drawn in; how many are still to be typed, the one on display included

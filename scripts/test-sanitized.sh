@@ -9,5 +9,5 @@ source scripts/sanitizer-env.sh
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja "${sanitized_configuration[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
-probe_leak_checks "$build/tests/core_tests"
+probe_leak_checks "$build/tests/ui_tests"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -LE package

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberTexts.h"
 
-#include "Exercise.h"
+#include "ExerciseClock.h"
 
 NumberTexts::NumberTexts(const QLocale& locale) : separator_(locale.decimalPoint()) {}
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -262,5 +263,33 @@ TEST(WeakKeyPractice, ChosenKeysAreTheFocusLessThoseOutsideTheMode)
     EXPECT_EQ(t.text(ExerciseForm).count(u'«'), 5);
     EXPECT_FALSE(t.text(ExerciseForm).contains(QStringLiteral("«;»")));
 }
+
+// Without focus keys the practice's draw is the plain trainer's.
+struct ModeButton {
+    ExerciseMode mode;
+    ControlRef button;
+};
+
+class WithoutFocusKeys : public testing::TestWithParam<ModeButton> {};
+
+TEST_P(WithoutFocusKeys, TheDrawIsTheTrainersOwnForTheSameSeed)
+{
+    TestProgram t;
+    t.windows.click(GetParam().button);
+    for (quint64 seed = 1; seed <= 50; ++seed) {
+        t.seed = seed;
+        t.program.core.GenerateExercise();
+        ExerciseRandom random(seed);
+        EXPECT_TRUE(std::ranges::equal(WeakKeyDrawing::DrawAround({}, ModeSets(GetParam().mode), random),
+                                       t.program.state.Exercise.characters()))
+            << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WithoutFocusKeys,
+                         testing::Values(ModeButton{ExerciseMode::Latin, Form1Controls::LatinButton},
+                                         ModeButton{ExerciseMode::Russian, Form1Controls::RussianButton},
+                                         ModeButton{ExerciseMode::Special, Form1Controls::SpecialButton},
+                                         ModeButton{ExerciseMode::Mixed, Form1Controls::MixedButton}));
 
 }  // namespace

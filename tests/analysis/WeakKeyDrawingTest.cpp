@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharSets.h"
-#include "FormControls.h"
 #include "Rules.h"
-#include "TestProgram.h"
 #include "WeakKeyDrawing.h"
 
 #include <gtest/gtest.h>
@@ -248,32 +246,5 @@ TEST(Drawing, AKeyOfOneCharacterFillsThreePositionsAndNoMore)
         EXPECT_LE(std::ranges::max(counts | std::views::values), PracticeRules::MostRepeats) << "seed " << seed;
     }
 }
-
-struct ModeButton {
-    ExerciseMode mode;
-    ControlRef button;
-};
-
-class WithoutFocusKeys : public testing::TestWithParam<ModeButton> {};
-
-TEST_P(WithoutFocusKeys, TheDrawIsTheTrainersOwnForTheSameSeed)
-{
-    TestProgram t;
-    t.windows.click(GetParam().button);
-    for (quint64 seed = 1; seed <= 50; ++seed) {
-        t.seed = seed;
-        t.program.core.GenerateExercise();
-        ExerciseRandom random(seed);
-        EXPECT_TRUE(std::ranges::equal(DrawAround({}, ModeSets(GetParam().mode), random),
-                                       t.program.state.Exercise.characters()))
-            << "seed " << seed;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, WithoutFocusKeys,
-                         testing::Values(ModeButton{ExerciseMode::Latin, Form1Controls::LatinButton},
-                                         ModeButton{ExerciseMode::Russian, Form1Controls::RussianButton},
-                                         ModeButton{ExerciseMode::Special, Form1Controls::SpecialButton},
-                                         ModeButton{ExerciseMode::Mixed, Form1Controls::MixedButton}));
 
 }  // namespace
