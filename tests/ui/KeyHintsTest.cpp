@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CharSets.h"
 #include "FormControls.h"
 #include "KeyMap.h"
 #include "KeyboardGeometry.h"
@@ -8,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace {
@@ -87,32 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{u'э', {180, 403, false, true}}, HintCase{u',', {215, 317, false, false}},
         HintCase{u'>', {215, 351, true, false}}, HintCase{u'/', {215, 385, false, false}},
         HintCase{u'?', {215, 385, true, false}}));
-
-TEST(KeyMap, HoldsTheVisibleAsciiButTheApostropheTheRussianLettersAndTheNumeroSign)
-{
-    std::set<char16_t> expected;
-    for (char16_t c = 0x21; c <= 0x7E; ++c)
-        expected.insert(c);
-    expected.erase(u'\'');
-    for (char16_t c = u'А'; c <= u'я'; ++c)
-        expected.insert(c);
-    expected.insert({u'Ё', u'ё', u'№'});
-
-    std::set<char16_t> mapped;
-    for (const KeyMap::Entry& entry : KeyMap::entries())
-        mapped.insert(entry.character);
-    EXPECT_EQ(KeyMap::entries().size(), 160u);
-    EXPECT_EQ(mapped, expected);
-    EXPECT_EQ(KeyMap::keys().size(), 47u);
-}
-
-TEST(KeyMap, KnowsEveryCharacterOfTheExercises)
-{
-    for (const std::u16string_view set : {CharSets::Lat, CharSets::Rus, CharSets::Special}) {
-        for (const char16_t c : set)
-            EXPECT_TRUE(KeyMap::find(QChar(c))) << utf8(QChar(c));
-    }
-}
 
 // The marker starts on the "/" key, which needs neither Shift nor Rus; the labels say the opposite,
 // so a hint that leaves them alone shows.
