@@ -8,9 +8,14 @@ QString FingerHint(QChar shown)
     const KeyMap::Entry* entry = KeyMap::entry(shown);
     if (!entry)
         return {};
-    const KeyboardKey& key = KeyMap::keys()[entry->key];
+    return FingerHint(entry->key, entry->hint.shift);
+}
+
+QString FingerHint(quint8 index, bool shift)
+{
+    const KeyboardKey& key = KeyMap::keys()[index];
     const QString finger = FingerName(key.finger);
-    if (!entry->hint.shift)
+    if (!shift)
         return finger;
     return finger + (key.shiftHand() == Hand::Left ? QStringLiteral(" + левый Shift") : QStringLiteral(" + правый Shift"));
 }

@@ -10,6 +10,8 @@
 // указательный" for «а»; where Shift is needed, with the Shift of the other hand: "левый
 // указательный + правый Shift" for «А». Empty for a character no key types.
 QString FingerHint(QChar shown);
+// The same for a key of the picture (an index into KeyMap::keys()) typed with or without Shift.
+QString FingerHint(quint8 key, bool shift);
 
 // The finger that types a key, as a sentence names it: "левый безымянный палец" for «ы», "правый
 // мизинец" for «ж».

@@ -43,6 +43,13 @@ WrongPress ClassifyWrongPress(KeyHalf wanted, QChar typed)
     return WrongPress::Other;
 }
 
+QString WrongLayoutWarningText(Layout wanted)
+{
+    return wanted == Layout::Russian
+               ? QStringLiteral("Включена латинская раскладка: переключите на русскую.")
+               : QStringLiteral("Включена русская раскладка: переключите на латинскую.");
+}
+
 QString WrongPressName(WrongPress kind)
 {
     switch (kind) {

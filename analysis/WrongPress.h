@@ -16,6 +16,10 @@ inline constexpr std::size_t WrongPressKinds = 4;
 
 WrongPress ClassifyWrongPress(KeyHalf wanted, QChar typed);
 
+// What the learner is told after presses in the other layout, when the character wanted belongs to
+// `wanted`: "Включена латинская раскладка: переключите на русскую." and the other way round.
+QString WrongLayoutWarningText(Layout wanted);
+
 // "не та раскладка", "Shift", "соседняя клавиша", "другая".
 QString WrongPressName(WrongPress kind);
 

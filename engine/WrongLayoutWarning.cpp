@@ -7,18 +7,6 @@
 #include "KeyboardGeometry.h"
 #include "WrongPress.h"
 
-namespace {
-
-// What the learner is told when the shown character belongs to `wanted`'s layout.
-QString WarningFor(Layout wanted)
-{
-    return wanted == Layout::Russian
-               ? QStringLiteral("Включена латинская раскладка: переключите на русскую.")
-               : QStringLiteral("Включена русская раскладка: переключите на латинскую.");
-}
-
-}  // namespace
-
 void WrongLayoutWarning::pressed(WindowOps& ops, QChar shown, QChar typed)
 {
     if (typed == shown) {
@@ -32,7 +20,7 @@ void WrongLayoutWarning::pressed(WindowOps& ops, QChar shown, QChar typed)
     }
     if (++inARow_ < PressesInARow)
         return;
-    ops.setText(Form2Controls::LayoutWarningLabel, WarningFor(wanted->layout));
+    ops.setText(Form2Controls::LayoutWarningLabel, WrongLayoutWarningText(wanted->layout));
     if (!showing_)
         ops.setVisible(Form2Controls::LayoutWarningLabel, true);
     showing_ = true;

@@ -19,25 +19,3 @@ PictureWidget::Painter PainterFor(Picture picture)
     }
     return [](QPainter&, QSize) {};
 }
-
-namespace {
-
-bool onlyTheHintDiffers(const KeyboardMarks& shown, const KeyboardMarks& marks)
-{
-    KeyboardMarks hinted = shown;
-    hinted.fingerHint = marks.fingerHint;
-    return hinted == marks;
-}
-
-}  // namespace
-
-void ShowKeyboardMarks(PictureWidget& keyboard, const KeyboardMarks& shown, const KeyboardMarks& marks)
-{
-    PictureWidget::Painter painter = [marks](QPainter& p, QSize size) { PaintKeyboard(p, size, marks); };
-    if (!onlyTheHintDiffers(shown, marks)) {
-        keyboard.setPainter(std::move(painter));
-        return;
-    }
-    keyboard.setPainter(std::move(painter), FingerHintArea(keyboard.size()),
-                        [hint = marks.fingerHint](QPainter& p, QSize size) { PaintSpaceBar(p, size, hint); });
-}

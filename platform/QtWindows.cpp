@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "ClipPlayer.h"
 #include "FlatButton.h"
+#include "KeyboardMarksShown.h"
 #include "PicturePainters.h"
 #include "ProgramTitle.h"
 #include "ToQFont.h"
