@@ -4,7 +4,6 @@
 #include "Contrast.h"
 #include "Fonts.h"
 #include "TextLines.h"
-#include "TextViewAccessible.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -48,7 +47,6 @@ Look LookOf(const TypingLines& typing, qsizetype index)
 
 TextView::TextView(QWidget* parent) : QWidget(parent), font_(LayoutFont("Liberation Sans", FontPixels))
 {
-    InstallTextViewAccessible();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

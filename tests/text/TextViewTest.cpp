@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtPrinters.h"
 #include "TextView.h"
+#include "TextViewAccessible.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@ class TextViewTest : public testing::Test {
 protected:
     TextViewTest()
     {
+        InstallTextViewAccessible();
         view.setLines({u"мама "_s, u"мыла "_s, u"раму"_s});
         view.resize(view.sizeHint());
         view.show();
