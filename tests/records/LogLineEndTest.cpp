@@ -2,6 +2,7 @@
 // A record appended to a log whose last line lacks its line end stands on a line of its own, and
 // the bytes before it stay as they were.
 #include "AnsiText.h"
+#include "FilePermissionsApply.h"
 #include "KeyLog.h"
 #include "KeyLogReader.h"
 #include "KeyLogSamples.h"
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         LastLine{"results_cut_mid_line", Log::Results, SoundResults + Cp1251("04.01.2027 01:52:00\r\nСкорость печ"), "\r\n"},
         LastLine{"results_lone_cr", Log::Results, SoundResults.chopped(1), "\n"},
         LastLine{"results_grade_without_crlf", Log::Results, SoundResults.chopped(4), "\r\n"},
+        LastLine{"results_saved_with_lf_alone", Log::Results, SoundResults.chopped(4) + '\n', ""},
         LastLine{"keys_sound", Log::Keys, SoundKeyLine, ""},
         LastLine{"keys_cut_mid_line", Log::Keys, SoundKeyLine + R"({"at":"2027-01-04T01:52:00+03:00","ke)", "\n"},
         LastLine{"keys_lone_cr", Log::Keys, SoundKeyLine.chopped(1) + '\r', "\n"},
@@ -133,6 +135,24 @@ TEST_F(LogFiles, AWriteThatStopsPartWayLeavesTheLastLineAsItWas)
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
         EXPECT_EQ(Bytes(path), before);
+    }
+}
+
+// A log the learner may write but not read is appended to as before, its last line left as it is.
+TEST_F(LogFiles, AWriteOnlyLogIsAppendedTo)
+{
+    for (const Log log : {Log::Results, Log::Keys}) {
+        const QByteArray before = log == Log::Results ? SoundResults.chopped(4) : SoundKeyLine.chopped(1);
+        write(before);
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+        {
+            const FilePermissionsApply permissions;
+            if (QFile(path).open(QIODevice::ReadOnly))
+                GTEST_SKIP() << "the log can be read whatever its permissions";
+            Append(log, path);
+        }
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_EQ(Bytes(path), before + record(log));
     }
 }
 
