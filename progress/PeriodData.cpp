@@ -27,7 +27,8 @@ GradeLimits TrainersLimits(const QString& folder)
     return limits;
 }
 
-// A text line as the record the trainer would write of it, to the millisecond.
+// A text line as a record: its speed as the text window showed it, and its grade as the window
+// gave it, from the line's seconds over its characters.
 ResultsRecord TextRecord(const KeyLogRecord& line, const GradeLimits& limits)
 {
     const double seconds = line.secondsPerCharacter();
@@ -35,7 +36,7 @@ ResultsRecord TextRecord(const KeyLogRecord& line, const GradeLimits& limits)
             .secondsPerCharacter = seconds,
             .errors = line.wrongPresses(),
             .grade = GradeFor(seconds, limits),
-            .exactSecondsPerCharacter = seconds,
+            .exactSecondsPerCharacter = line.secondsPerPressAfterFirst(),
             .mode = line.mode,
             .kind = line.kind};
 }

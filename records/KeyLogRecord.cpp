@@ -68,6 +68,11 @@ double KeyLogRecord::secondsPerCharacter() const
     return double(totalMilliseconds()) / double(1000 * keys.size());
 }
 
+double KeyLogRecord::secondsPerPressAfterFirst() const
+{
+    return keys.size() > 1 ? double(totalMilliseconds()) / double(1000 * (keys.size() - 1)) : secondsPerCharacter();
+}
+
 int KeyLogRecord::wrongPresses() const
 {
     return int(std::ranges::count_if(keys, [](const KeyPress& press) { return press.typed != press.shown; }));

@@ -94,6 +94,10 @@ struct KeyLogRecord {
     qint64 totalMilliseconds() const;
     // That time over the presses, as the trainer grades: seconds per character.
     double secondsPerCharacter() const;
+    // A text line's pace, as the text window shows it: the seconds from its first press to its last
+    // over the presses after the first (the first is timed 0: the line's clock starts with it);
+    // secondsPerCharacter() for a single press.
+    double secondsPerPressAfterFirst() const;
     // The presses that typed another character than the one shown.
     int wrongPresses() const;
 

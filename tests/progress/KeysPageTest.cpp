@@ -361,12 +361,12 @@ TEST(ExerciseModes, TheModeChosenAppliesToEveryPartOfTheWindow)
 }
 
 // A line of the text program: `presses` presses showing `shown`, the first `wrong` of those after
-// the first typed wrong, each in `milliseconds`.
+// the first typed wrong, each in `milliseconds` but the first, with which the line's clock starts.
 KeyLogRecord TextLine(const QDateTime& when, ExerciseMode mode, char16_t shown, int presses, quint32 milliseconds, int wrong = 0)
 {
     KeyLogRecord record{when.toMSecsSinceEpoch(), when.offsetFromUtc(), mode, ExerciseKind::Text};
     for (int i = 0; i < presses; ++i)
-        record.keys.append({shown, i >= 1 && i <= wrong ? u' ' : shown, milliseconds});
+        record.keys.append({shown, i >= 1 && i <= wrong ? u' ' : shown, i == 0 ? 0 : milliseconds});
     record.text = TextMaterial::Words;
     return record;
 }
@@ -384,7 +384,8 @@ TEST(ExerciseModes, TextLinesAreExercisesOfTheirOwn)
     EXPECT_EQ(t.column(RecordTableModel::Mode),
               (QStringList{u"—"_s, u"русские, слабые клавиши"_s, u"смешанный"_s, u"спецсимволы"_s, u"латинские, слабые клавиши"_s,
                            u"русские, текст"_s, u"латинские, текст"_s, u"русские"_s}));
-    // 0,85 s a character: 71 a minute, grade 7 (0,9 ≥ 0,85 > 0,8); a single press of 0,3 s: grade 10.
+    // 0,85 s from one press to the next: 71 a minute, as the text window tells it; graded over all 37
+    // characters, 0,827 s: grade 7 (0,9 ≥ 0,827 > 0,8). A single press takes no time: grade 10.
     EXPECT_EQ(t.column(RecordTableModel::Speed)[5], u"71"_s);
     EXPECT_EQ(t.column(RecordTableModel::SecondsPerCharacter)[5], u"0,850"_s);
     EXPECT_EQ(t.column(RecordTableModel::Errors)[5], u"2"_s);
