@@ -127,17 +127,26 @@ QWidget* KeysPage::buildPractice()
     layout->setContentsMargins(0, 0, 0, 0);
     course_ = new QPushButton(QStringLiteral("Продолжить курс"));
     course_->setObjectName(QStringLiteral("course"));
-    offer(course_, QStringLiteral("В каждом упражнении курса — только открытые буквы раскладки, выбранной в тренажёре, "
-                                  "а следующая открывается, когда все открытые освоены или на одном уровне набрано %1 "
-                                  "упражнений.")
-                       .arg(CourseRules::ExercisesToOpen));
+    Offer(course_, trainer_,
+          QStringLiteral("В каждом упражнении курса — только открытые буквы раскладки, выбранной в тренажёре, "
+                         "а следующая открывается, когда все открытые освоены или на одном уровне набрано %1 "
+                         "упражнений.")
+              .arg(CourseRules::ExercisesToOpen));
     connect(course_, &QPushButton::clicked, this, [this] {
-        start(TrainerStarter::CourseArguments(latestCourse_ ? std::optional(CourseStart{*latestCourse_}) : std::nullopt));
+        start(trainer_,
+              ProgramStarter::CourseArguments(latestCourse_ ? std::optional(CourseStart{*latestCourse_}) : std::nullopt));
     });
     courseFrom_ = buildLevelChoice();
     practice_ = new QPushButton;
     practice_->setObjectName(QStringLiteral("practice"));
-    connect(practice_, &QPushButton::clicked, this, [this] { start(TrainerStarter::PracticeArguments(map_->chosen())); });
+    connect(practice_, &QPushButton::clicked, this,
+            [this] { start(trainer_, ProgramStarter::PracticeArguments(map_->chosen())); });
+    textPractice_ = new QPushButton(QStringLiteral("Тренировать на текстах"));
+    textPractice_->setObjectName(QStringLiteral("textPractice"));
+    Offer(textPractice_, text_,
+          QStringLiteral("Слова, предложения или свой текст, строка за строкой; в словах чаще встречаются самые слабые "
+                         "клавиши и самые медленные сочетания букв."));
+    connect(textPractice_, &QPushButton::clicked, this, [this] { start(text_); });
     layout->addWidget(lastPractice_, 1);
     // Where no last practice is named beside them, the room is the stretch's: the buttons keep their
     // own widths, side by side at the right.
@@ -145,6 +154,7 @@ QWidget* KeysPage::buildPractice()
     layout->addWidget(courseFrom_);
     layout->addWidget(course_);
     layout->addWidget(practice_);
+    layout->addWidget(textPractice_);
     return row;
 }
 
@@ -152,8 +162,9 @@ QPushButton* KeysPage::buildLevelChoice()
 {
     auto* button = new QPushButton(QStringLiteral("Начать с клавиши …"));
     button->setObjectName(QStringLiteral("courseFrom"));
-    offer(button, QStringLiteral("Курс начнётся с уровня, на котором открывается выбранная клавиша, и пойдёт дальше "
-                                 "с него, даже если он уже пройден или ещё не достигнут."));
+    Offer(button, trainer_,
+          QStringLiteral("Курс начнётся с уровня, на котором открывается выбранная клавиша, и пойдёт дальше "
+                         "с него, даже если он уже пройден или ещё не достигнут."));
     auto* menu = new QMenu(button);
     for (const Layout layout : {Layout::Russian, Layout::Latin}) {
         QMenu* levels = menu->addMenu(layout == Layout::Latin ? QStringLiteral("Латинские буквы") : QStringLiteral("Русские буквы"));
@@ -161,18 +172,17 @@ QPushButton* KeysPage::buildLevelChoice()
         for (int level = CourseOrder::FirstOpen; level <= int(order.size()); ++level) {
             const CourseStart from{layout, order[std::size_t(level - 1)]};
             connect(levels->addAction(CourseTexts::LevelChoice(layout, level)), &QAction::triggered, this,
-                    [this, from] { start(TrainerStarter::CourseArguments(from)); });
+                    [this, from] { start(trainer_, ProgramStarter::CourseArguments(from)); });
         }
     }
     button->setMenu(menu);
     return button;
 }
 
-// A button that starts the trainer: disabled, and saying why, where there is none to start.
-void KeysPage::offer(QPushButton* button, const QString& whatItDoes) const
+void KeysPage::Offer(QPushButton* button, const ProgramStarter& starter, const QString& whatItDoes)
 {
-    button->setEnabled(starter_.available());
-    button->setToolTip(starter_.available() ? whatItDoes : starter_.whyUnavailable());
+    button->setEnabled(starter.available());
+    button->setToolTip(starter.available() ? whatItDoes : starter.whyUnavailable());
 }
 
 void KeysPage::updatePracticeButton()
@@ -180,12 +190,13 @@ void KeysPage::updatePracticeButton()
     const bool chosen = !map_->chosen().isEmpty();
     practice_->setText(chosen ? QStringLiteral("Тренировать выбранные клавиши") : QStringLiteral("Тренировать слабые клавиши"));
     if (chosen)
-        offer(practice_, QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
-                             .arg(PracticeRules::FocusPositions)
-                             .arg(ExerciseLength)
-                             .arg(QuotedNames(map_->chosen())));
+        Offer(practice_, trainer_,
+              QStringLiteral("В каждом упражнении %1 знаков из %2 — с выбранных клавиш: %3.")
+                  .arg(PracticeRules::FocusPositions)
+                  .arg(ExerciseLength)
+                  .arg(QuotedNames(map_->chosen())));
     else
-        offer(practice_,
+        Offer(practice_, trainer_,
               QStringLiteral("В каждом упражнении %1 знаков из %2 — с %3 самых слабых оценённых клавиш выбранного режима "
                              "за последние %4 дней, а если оценённых меньше %3, то и с клавиш, набранных реже.")
                   .arg(PracticeRules::FocusPositions)
@@ -194,10 +205,10 @@ void KeysPage::updatePracticeButton()
                   .arg(RecentPractice::Days));
 }
 
-void KeysPage::start(const QStringList& arguments)
+void KeysPage::start(const ProgramStarter& starter, const QStringList& arguments)
 {
-    if (!starter_.start(arguments))
-        QMessageBox::warning(this, window()->windowTitle(), QStringLiteral("Не удалось запустить тренажёр."));
+    if (!starter.start(arguments))
+        QMessageBox::warning(this, window()->windowTitle(), starter.failed());
 }
 
 void KeysPage::showCourses(const std::vector<Course>& courses)

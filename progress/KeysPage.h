@@ -2,7 +2,7 @@
 #pragma once
 
 #include "PeriodData.h"
-#include "TrainerStarter.h"
+#include "ProgramStarter.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ class QTableView;
 
 // The "Клавиши" page: which keys hold the learner back over the period, on a key map and in a
 // table, with the weakest keys, the slowest letter pairs and the kinds of errors named; each layout's course as the trainer
-// will go on with it; and the buttons that start the weak-key practice and the course.
+// will go on with it; and the buttons that start the weak-key practice, the course and the text program.
 class KeysPage : public QWidget {
     Q_OBJECT
 
@@ -41,12 +41,14 @@ private:
     QWidget* buildPractice();
     // "Начать с клавиши …": each layout's levels, by the key each opens.
     QPushButton* buildLevelChoice();
-    void offer(QPushButton* button, const QString& whatItDoes) const;
+    // A button that starts the program: disabled, and saying why, where there is none to start.
+    static void Offer(QPushButton* button, const ProgramStarter& starter, const QString& whatItDoes);
     void updatePracticeButton();
-    void start(const QStringList& arguments);
+    void start(const ProgramStarter& starter, const QStringList& arguments = {});
     void showCourses(const std::vector<Course>& courses);
 
-    TrainerStarter starter_;
+    ProgramStarter trainer_{StartedProgram::Trainer};
+    ProgramStarter text_{StartedProgram::Text};
     QLabel* weakKeys_;
     QLabel* slowPairs_;
     QLabel* errors_;
@@ -59,6 +61,7 @@ private:
     QPushButton* practice_;
     QPushButton* course_;
     QPushButton* courseFrom_;
+    QPushButton* textPractice_;
     // The layout the course goes on in: the latest course line's.
     std::optional<Layout> latestCourse_;
     QStackedWidget* mapOrNone_;

@@ -21,3 +21,7 @@ launch() {  # DATA_HOME, launcher arguments...: in the background, as app_pid
         PALTSEBEG_DATA="$assets" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 sh "$launcher" "$@" 2>/dev/null &
     app_pid=$!
 }
+
+# The key page's row of buttons is found by their frames, which a disabled button draws in another
+# colour: the text program's button is given a program to find, built in this tree or not.
+text_stand_in=$(type -P true)

@@ -109,14 +109,14 @@ check_lines "$log" 1 5 аовлы '' rы || fail "the first exercise at level 5"
 kill "$app_pid"
 echo "course end-to-end: the tenth exercise at level 4 opened «ы», the next drawn at level 5 around it"
 
-# The key page's button, wherever the page's lines put it: the second of the buttons in a row at
-# the page's right, under the tab Клавиши, to the left of the practice's. The latest course line is
-# Russian: the trainer is started with --course=rus.
-launch "$prepared" --progress
+# The key page's button, wherever the page's lines put it: the third of the buttons in a row at
+# the page's right, under the tab Клавиши, to the left of the practice's and the text program's. The
+# latest course line is Russian: the trainer is started with --course=rus.
+PALTSEBEG_TEXT=$text_stand_in launch "$prepared" --progress
 progress_window=$(wait_window 'Пальцебег — прогресс') || fail "no progress window"
 click "$progress_window" 140 103
-buttons=$(key_page_buttons "$progress_window" "$scale") || fail "no row of two buttons on the key page"
-read -r x y < <(sed -n 2p <<<"$buttons")
+buttons=$(key_page_buttons "$progress_window" "$scale") || fail "no row of three buttons on the key page"
+read -r x y < <(sed -n 3p <<<"$buttons")
 xdotool mousemove --window "$progress_window" "$x" "$y" click 1
 started=$(wait_window "$start_title") || fail "the button at ($x, $y) started no course"
 trainer_pid=$(xdotool getwindowpid "$started")

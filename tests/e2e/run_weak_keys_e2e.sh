@@ -73,14 +73,15 @@ echo "weak keys end-to-end: $exercises exercises around «ж», «э», «ъ», 
 
 # The progress window's button starts the trainer as the launcher would, in the practice; with a
 # key half chosen on the map, in the practice on that key alone. Points in the progress window's
-# client coordinates: the tab Клавиши, the button (the row's rightmost, whichever its text), and
-# the Russian half of the key A, on the map a fixed way below the row.
+# client coordinates: the tab Клавиши, the button (the row's second from the right, left of the
+# text program's, whichever its text), and the Russian half of the key A, on the map a fixed way
+# below the row.
 kill "$app_pid"
-launch "$scratch/data" --progress
+PALTSEBEG_TEXT=$text_stand_in launch "$scratch/data" --progress
 progress_window=$(wait_window 'Пальцебег — прогресс') || fail "no progress window"
 xdotool mousemove --window "$progress_window" 140 103 click 1
 buttons=$(key_page_buttons "$progress_window" 1) || fail "no row of buttons on the key page"
-read -r x y < <(head -n 1 <<<"$buttons")
+read -r x y < <(sed -n 2p <<<"$buttons")
 xdotool mousemove --window "$progress_window" "$x" "$y" click 1
 started=$(wait_window 'Обучающая программа — слабые клавиши') || fail "the button started no practice"
 kill "$(xdotool getwindowpid "$started")"

@@ -24,7 +24,7 @@ wait_window() {  # title; waits up to 20 s for it, prints its id
 }
 
 # The progress window's key page at SCALE: the centres of the row of buttons at its right under the
-# page's lines, wherever they put it, right to left, once it shows two (up to 5 s). The point
+# page's lines, wherever they put it, right to left, once it shows the four (up to 5 s). The point
 # searched down from is inside the rightmost button whether or not a scroll bar takes the right.
 key_page_buttons() {  # window, scale
     local width buttons _
@@ -32,7 +32,7 @@ key_page_buttons() {  # window, scale
     for _ in $(seq 50); do
         buttons=$(import -window "$1" -depth 8 ppm:- |
             python3 "$(dirname "${BASH_SOURCE[0]}")/button_row.py" $((width - 50 * $2)) $((110 * $2)) 2>/dev/null) &&
-            [ "$(wc -l <<<"$buttons")" -ge 2 ] && { echo "$buttons"; return 0; }
+            [ "$(wc -l <<<"$buttons")" -ge 4 ] && { echo "$buttons"; return 0; }
         sleep 0.1
     done
     return 1

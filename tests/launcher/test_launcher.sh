@@ -3,16 +3,19 @@
 # The build tree's launcher, run as installed (by sh) with fake programs that record where they were
 # started: a fresh per-user folder is made and seeded, a learner's edited help.txt and results log
 # survive, the folder follows XDG_DATA_HOME, --progress starts the progress window there instead and
-# tells it where the trainer is, and --weak-keys[=KEYS] reaches the trainer as given; --help and
+# tells it where the trainer, the text program and the data are, --text[=FILE] starts the text
+# program there, told where the data is, with FILE made whole from the folder the command was typed
+# in, and --weak-keys[=KEYS] reaches the trainer as given; --help and
 # --version answer in the learner's language without starting anything, and any other argument is
 # refused and never reaches a program. Run alone, it starts the built trainer over the tree's data;
 # where the program is missing it says so and makes no folder.
-# Usage: test_launcher.sh LAUNCHER VERSION_LINE BUILT_TRAINER TREE_DATA
+# Usage: test_launcher.sh LAUNCHER VERSION_LINE BUILT_TRAINER BUILT_TEXT TREE_DATA
 set -euo pipefail
 launcher=$1
 version_line=$2
 built_trainer=$3
-tree_data=$4
+built_text=$4
+tree_data=$5
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,17 +23,19 @@ suite=launcher
 source "$(dirname "$0")/../checks.sh"
 
 # The shipped data and the fake programs, which record which they are, their working directory and
-# their arguments, and apart the trainer they were told of.
+# their arguments, and apart the trainer, the text program and the data they were told of.
 data=$scratch/shipped
 mkdir -p "$data"
 printf 'shipped help\r\n' >"$data/help.txt"
 printf 'shipped clip' >"$data/Cool.avi"
-for name in trainer progress; do
+for name in trainer progress text; do
     cat >"$scratch/fake-$name" <<FAKE
 #!/bin/sh
 pwd >"\$PALTSEBEG_TEST_RECORD"
 printf '%s\\n' $name "\$@" >>"\$PALTSEBEG_TEST_RECORD"
 printf '%s' "\${PALTSEBEG_PROGRAM-unset}" >"\$PALTSEBEG_TEST_RECORD.trainer"
+printf '%s' "\${PALTSEBEG_TEXT-unset}" >"\$PALTSEBEG_TEST_RECORD.text"
+printf '%s' "\${PALTSEBEG_DATA-unset}" >"\$PALTSEBEG_TEST_RECORD.data"
 FAKE
     chmod +x "$scratch/fake-$name"
 done
@@ -41,11 +46,14 @@ run_launcher() {  # case folder, env assignments... (then perhaps env -u NAME); 
     shift
     mkdir -p "$case/home"
     env -u XDG_DATA_HOME -u LC_ALL -u LC_MESSAGES -u LANG HOME="$case/home" PALTSEBEG_PROGRAM="$scratch/fake-trainer" \
-        PALTSEBEG_PROGRESS="$scratch/fake-progress" PALTSEBEG_DATA="$data" \
+        PALTSEBEG_PROGRESS="$scratch/fake-progress" PALTSEBEG_TEXT="$scratch/fake-text" PALTSEBEG_DATA="$data" \
         PALTSEBEG_TEST_RECORD="$case/record" "$@" sh "$launcher" "${arguments[@]}"
 }
+typed_in() { (cd "$1" && shift && run_launcher "$@"); }  # folder the command is typed in, run_launcher's arguments
 started_in() { [ "$(head -n 1 "$1/record")" = "$2" ]; }
 told_of_trainer() { [ "$(cat "$1/record.trainer")" = "$2" ]; }
+told_of_text() { [ "$(cat "$1/record.text")" = "$2" ]; }
+told_of_data() { [ "$(cat "$1/record.data")" = "$2" ]; }
 same_file() { cmp -s "$1" "$2"; }
 
 # A fresh folder: made under XDG_DATA_HOME (a path with a space), seeded, the program started in it
@@ -92,6 +100,8 @@ check "progress: launcher ran" run_launcher "$case" XDG_DATA_HOME="$case/data"
 check "progress: started in the per-user folder" started_in "$case" "$case/data/paltsebeg"
 check "progress: the progress window started without arguments" [ "$(tail -n +2 "$case/record")" = progress ]
 check "progress: told of the trainer PALTSEBEG_PROGRAM names" told_of_trainer "$case" "$scratch/fake-trainer"
+check "progress: told of the text program PALTSEBEG_TEXT names" told_of_text "$case" "$scratch/fake-text"
+check "progress: told of the data PALTSEBEG_DATA names" told_of_data "$case" "$data"
 # Without PALTSEBEG_PROGRAM, or with it empty, of the build's trainer, which the window's key page starts.
 for setting in unset empty; do
     case=$scratch/progress-built-trainer-$setting
@@ -102,6 +112,39 @@ for setting in unset empty; do
     fi
     check "progress, PALTSEBEG_PROGRAM $setting: told of the built trainer" told_of_trainer "$case" "$built_trainer"
 done
+# Without PALTSEBEG_TEXT and PALTSEBEG_DATA, of the build's text program and the tree's data.
+case=$scratch/progress-built-text
+check "progress, no PALTSEBEG_TEXT nor PALTSEBEG_DATA: launcher ran" \
+    run_launcher "$case" env -u PALTSEBEG_TEXT -u PALTSEBEG_DATA
+check "progress, PALTSEBEG_TEXT unset: told of the built text program" told_of_text "$case" "$built_text"
+check "progress, PALTSEBEG_DATA unset: told of the tree's data" told_of_data "$case" "$tree_data"
+
+# --text and --text=FILE: the text program in the same folder, told where the data is; a relative
+# FILE is taken from the folder the command was typed in, an absolute one as it stands.
+typing_folder="$scratch/typed in"
+mkdir -p "$typing_folder"
+text_cases=(
+    '--text|--text'
+    '--text=lesson.txt|--text='"$typing_folder"'/lesson.txt'
+    '--text=../my texts/lesson.txt|--text='"$typing_folder"'/../my texts/lesson.txt'
+    '--text=/srv/texts/lesson.txt|--text=/srv/texts/lesson.txt'
+)
+number=0
+for text_case in "${text_cases[@]}"; do
+    number=$((number + 1))
+    option=${text_case%%|*}
+    case=$scratch/text-$number
+    arguments=("$option")
+    check "$option: launcher ran" typed_in "$typing_folder" "$case" XDG_DATA_HOME="$case/data"
+    check "$option: started in the per-user folder" started_in "$case" "$case/data/paltsebeg"
+    check "$option: the text program started with ${text_case#*|}" \
+        [ "$(tail -n +2 "$case/record")" = "$(printf 'text\n%s' "${text_case#*|}")" ]
+    check "$option: told of the data" told_of_data "$case" "$data"
+done
+case=$scratch/text-tree-data
+arguments=(--text)
+check "text, PALTSEBEG_DATA unset: launcher ran" run_launcher "$case" env -u PALTSEBEG_DATA
+check "text, PALTSEBEG_DATA unset: told of the tree's data" told_of_data "$case" "$tree_data"
 
 # --weak-keys and --course, with or without values: the trainer in the same folder, given the option
 # as it stands.
@@ -149,13 +192,16 @@ answers help-russian-messages LANG=C LC_MESSAGES=ru_RU.UTF-8 -- --help
 answers help-all-english LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8 -- --help
 for case in help-english help-russian help-russian-messages help-all-english; do
     check "$case: exit 0, nothing started" answered "$case" 0
-    check "$case: the usage line" said "$case" ': paltsebeg \[--progress | --weak-keys\[=[^]]*\] | --course\[=[^]]*\]\] | --help | --version\]$'
+    check "$case: the usage line" said "$case" \
+        ': paltsebeg \[--progress | --weak-keys\[=[^]]*\] | --course\[=[^]]*\]\] | --text\[=[^]]*\] | --help | --version\]$'
     check "$case: the weak-key practice told of" said "$case" '^  --weak-keys  '
     check "$case: its keys told of, with an example" said "$case" '^  --weak-keys=[^ ]*  '
     check "$case: an example of the keys" said "$case" " --weak-keys='rжrэl;' "
     check "$case: the course told of" said "$case" '^  --course  '
     check "$case: the course's layout told of" said "$case" '^  --course=[^ :]*  '
     check "$case: the course from a key told of, with an example" said "$case" ' --course=rus:п; '
+    check "$case: the text program told of" said "$case" '^  --text  '
+    check "$case: the learner's file told of" said "$case" '^  --text=[^ ]*  '
     check "$case: nothing on standard error" quiet_on_stderr "$case"
 done
 check "help in English" said help-english '^Usage: '
@@ -174,8 +220,11 @@ answers two-options LANG=C -- --help --version
 answers weak-keys-and-more LANG=C -- --weak-keys rж
 answers weak-keys-misspelt LANG=C -- --weak-keysrж
 answers course-misspelt LANG=C -- --courserus
+answers text-misspelt LANG=C -- --textlesson.txt
+answers text-without-file LANG=C -- --text=
+answers text-and-file LANG=C -- --text lesson.txt
 for case in unknown-english unknown-russian not-an-option empty progress-and-more two-options weak-keys-and-more \
-    weak-keys-misspelt course-misspelt; do
+    weak-keys-misspelt course-misspelt text-misspelt text-without-file text-and-file; do
     check "$case: exit 2, nothing started" answered "$case" 2
     check "$case: one line on standard error only" one_line_on_stderr_only "$case"
 done
@@ -204,7 +253,8 @@ answers absent-trainer LANG=C PALTSEBEG_PROGRAM="$absent" --
 answers absent-progress LANG=ru_RU.UTF-8 PALTSEBEG_PROGRESS="$absent" -- --progress
 answers not-executable LANG=C PALTSEBEG_PROGRAM="$data/help.txt" -- --weak-keys
 answers a-folder LANG=C PALTSEBEG_PROGRAM="$scratch" --
-for case in absent-trainer absent-progress not-executable a-folder; do
+answers absent-text LANG=C PALTSEBEG_TEXT="$absent" -- --text=lesson.txt
+for case in absent-trainer absent-progress not-executable a-folder absent-text; do
     check "$case: exit 127, nothing started" answered "$case" 127
     check "$case: one line on standard error only" one_line_on_stderr_only "$case"
 done
@@ -212,5 +262,7 @@ check "absent trainer named in English" grep -qx \
     "paltsebeg: program not found: $absent (set PALTSEBEG_PROGRAM to run another)" "$scratch/absent-trainer/err"
 check "absent progress window named in Russian" grep -qx \
     "paltsebeg: программа не найдена: $absent (другую можно указать в PALTSEBEG_PROGRESS)" "$scratch/absent-progress/err"
+check "absent text program named in English" grep -qx \
+    "paltsebeg: program not found: $absent (set PALTSEBEG_TEXT to run another)" "$scratch/absent-text/err"
 
 report_checks

@@ -5,7 +5,7 @@
 # desktop entries and metainfo validated, then installed with apt (as root on Debian; otherwise
 # extracted), its manual page shown by man, and started from the menu's commands in Xvfb, where the
 # trainer must open the start window in a freshly seeded per-user folder, and the progress window,
-# the weak-key practice and the course must open in that folder too.
+# the weak-key practice, the course and the text program must open in that folder too.
 # Usage: check_package.sh SOURCE_DIR TREE_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 source_dir=$1
@@ -44,6 +44,9 @@ debs=("$tree"/paltsebeg_*_*.deb)
 { [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "cpack made no single paltsebeg_*.deb"
 deb=${debs[0]}
 echo "package: built $(basename "$deb"), $(stat -c %s "$deb") bytes"
+# A tree whose sources hold no text program yet builds none, and its package can hold none.
+text_program=no
+[ ! -x "$tree/text/PaltsebegText" ] || text_program=yes
 
 # Debian's own checks: no error and no warning; the informational tags are shown.
 lintian --display-info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
@@ -54,6 +57,8 @@ icons=usr/share/icons/hicolor
 expected=(
     usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg usr/libexec/paltsebeg/PaltsebegProgress
     usr/share/paltsebeg/help.txt usr/share/paltsebeg/Cool.avi
+    usr/share/paltsebeg/words/russian.txt usr/share/paltsebeg/words/english.txt usr/share/paltsebeg/words/offensive.txt
+    usr/share/paltsebeg/sentences/russian.txt usr/share/paltsebeg/sentences/english.txt
     "usr/share/applications/$id.desktop" "usr/share/applications/$id.Progress.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "$icons/scalable/apps/$id.svg"
@@ -61,10 +66,12 @@ expected=(
     usr/share/man/man1/paltsebeg.1.gz usr/share/man/ru/man1/paltsebeg.1.gz
 )
 for size in 16 24 32 48 64 128 256; do expected+=("$icons/${size}x${size}/apps/$id.png"); done
-for path in "${expected[@]}"; do
+programs=(usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg usr/libexec/paltsebeg/PaltsebegProgress)
+[ "$text_program" = no ] || programs+=(usr/libexec/paltsebeg/PaltsebegText)
+for path in "${expected[@]}" "${programs[@]}"; do
     grep -q " \./$path\$" "$scratch/contents" || fail "not in the package: /$path"
 done
-for program in usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg usr/libexec/paltsebeg/PaltsebegProgress; do
+for program in "${programs[@]}"; do
     grep -q "^-rwxr-xr-x .* \./$program\$" "$scratch/contents" || fail "not executable: /$program"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = paltsebeg ] || fail "wrong package name"
@@ -95,8 +102,10 @@ action() { sed -n "/^\[Desktop Action $1\]/,/^\$/p" "$applications/$id.desktop" 
 [ "$(action weak-keys)" = $'Name=Слабые клавиши\nExec=paltsebeg --weak-keys' ] ||
     fail "the main entry has no action Слабые клавиши"
 [ "$(action course)" = $'Name=Курс с нуля\nExec=paltsebeg --course' ] || fail "the main entry has no action Курс с нуля"
-grep -qx 'Actions=progress;weak-keys;course;' "$applications/$id.desktop" || fail "the main entry lists other actions"
+[ "$(action text)" = $'Name=Тексты\nExec=paltsebeg --text' ] || fail "the main entry has no action Тексты"
+grep -qx 'Actions=progress;weak-keys;course;text;' "$applications/$id.desktop" || fail "the main entry lists other actions"
 grep -q 'Пальцебег: прогресс' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not tell of the progress window"
+grep -q '“Тексты”' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not tell of the text practice"
 for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$root/$icons/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||
         fail "the ${size}x${size} icon has another size"
@@ -125,7 +134,8 @@ else
     echo "package: not installing here (needs root on Debian, without paltsebeg installed); running the extracted tree"
     data=$root/usr/share/paltsebeg
     launch=(env PALTSEBEG_PROGRAM="$root/usr/libexec/paltsebeg/Paltsebeg"
-        PALTSEBEG_PROGRESS="$root/usr/libexec/paltsebeg/PaltsebegProgress" PALTSEBEG_DATA="$data"
+        PALTSEBEG_PROGRESS="$root/usr/libexec/paltsebeg/PaltsebegProgress"
+        PALTSEBEG_TEXT="$root/usr/libexec/paltsebeg/PaltsebegText" PALTSEBEG_DATA="$data"
         sh "$root/usr/bin/paltsebeg")
 fi
 
@@ -208,3 +218,11 @@ echo "package: the weak-key practice (the action Слабые клавиши) st
 start 'Обучающая программа — курс' --course
 close
 echo "package: the course (the action Курс с нуля) started from the package in $workdir"
+
+if [ "$text_program" = yes ]; then
+    start 'Пальцебег — тексты' --text
+    close
+    echo "package: the text program (the action Тексты) started from the package in $workdir"
+else
+    echo "package: no text program built in this tree; not started"
+fi

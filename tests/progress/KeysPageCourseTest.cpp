@@ -2,7 +2,7 @@
 #include "CourseLayout.h"
 #include "KeyTableModel.h"
 #include "KeysWindow.h"
-#include "TrainerStarter.h"
+#include "ProgramStarter.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -268,20 +268,25 @@ TEST(KeysPage, TheCourseFollowsTheKeyLogAndNotThePeriodOrTheMode)
     EXPECT_EQ(t.line("courseRussian"), u"hidden"_s);
 }
 
-// Names the trainer PALTSEBEG_PROGRAM as long as it lives.
+// Names the program in the launcher's variable, the trainer's PALTSEBEG_PROGRAM or the text
+// program's PALTSEBEG_TEXT, as long as it lives.
 class ProgramNamed {
 public:
-    explicit ProgramNamed(const QString& path) : saved_(qgetenv(Variable)) { qputenv(Variable, path.toLocal8Bit()); }
+    explicit ProgramNamed(const QString& path, const char* variable = "PALTSEBEG_PROGRAM")
+        : variable_(variable), saved_(qgetenv(variable))
+    {
+        qputenv(variable_, path.toLocal8Bit());
+    }
     ~ProgramNamed()
     {
         if (saved_.isNull())
-            qunsetenv(Variable);
+            qunsetenv(variable_);
         else
-            qputenv(Variable, saved_);
+            qputenv(variable_, saved_);
     }
 
 private:
-    static constexpr const char* Variable = "PALTSEBEG_PROGRAM";
+    const char* variable_;
     QByteArray saved_;
 };
 
@@ -315,22 +320,24 @@ TEST(KeysPage, TheCourseButtonIsFoundAndDisabledAsThePracticeButtonIs)
     EXPECT_EQ(button->text(QAccessible::Name), u"Продолжить курс"_s);
 }
 
-// A trainer that tells its arguments through a pipe, so reading them waits until it has started.
-class RecordingTrainer {
+// A program, the trainer unless another of the launcher's variables names it, that tells its working folder and its
+// arguments through a pipe, so reading them waits until it has started.
+class RecordingProgram {
 public:
-    explicit RecordingTrainer(const QDir& folder)
-        : script_(folder.filePath(u"trainer"_s)), pipe_(folder.filePath(u"arguments"_s)), named_(script_)
+    explicit RecordingProgram(const QDir& folder, const char* variable = "PALTSEBEG_PROGRAM")
+        : script_(folder.filePath(QLatin1StringView(variable))), pipe_(script_ + u".pipe"_s), named_(script_, variable)
     {
         EXPECT_EQ(mkfifo(QFile::encodeName(pipe_).constData(), 0600), 0);
         QFile script(script_);
         EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s' \"$*\" >'" + QFile::encodeName(pipe_) + "'\n");
+        script.write("#!/bin/sh\nprintf '%s\\n%s' \"$(pwd)\" \"$*\" >'" + QFile::encodeName(pipe_) + "'\n");
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // Once the trainer has written them and gone; a trainer that never starts fails the test after a
-    // minute rather than hanging it.
-    QString arguments() const
+    QString arguments() const { return started().section(u'\n', 1); }
+    // Its working folder, then its arguments, a line each: once it has written them and gone; a
+    // program that never starts fails the test after a minute rather than hanging it.
+    QString started() const
     {
         const int pipe = ::open(QFile::encodeName(pipe_).constData(), O_RDONLY | O_NONBLOCK);
         EXPECT_GE(pipe, 0);
@@ -358,7 +365,7 @@ private:
 TEST(KeysPage, TheCourseButtonPassesTheLayoutOfTheLatestCourseLine)
 {
     CourseWindow t;
-    const RecordingTrainer trainer(t.log.directory.path());
+    const RecordingProgram trainer(t.log.directory.path());
     t.append({Plain(ExerciseMode::Russian)});
     t.open();
     auto* course = t.find<QPushButton>("course");
@@ -379,7 +386,7 @@ TEST(KeysPage, TheCourseButtonPassesTheLayoutOfTheLatestCourseLine)
 TEST(KeysPage, TheLevelChoiceStartsTheCourseFromTheKeyChosen)
 {
     CourseWindow t;
-    const RecordingTrainer trainer(t.log.directory.path());
+    const RecordingProgram trainer(t.log.directory.path());
     t.open();
     auto* from = t.find<QPushButton>("courseFrom");
     EXPECT_EQ(from->text(), u"Начать с клавиши …"_s);
@@ -410,6 +417,45 @@ TEST(KeysPage, TheLevelChoiceStartsTheCourseFromTheKeyChosen)
         levels[e.chosen]->trigger();
         EXPECT_EQ(trainer.arguments(), e.arguments) << levels[e.chosen]->text().toStdString();
     }
+}
+
+// The text program's button is found by its own variable, not the trainer's, and stays usable
+// whichever of the two is missing.
+TEST(KeysPage, TheTextButtonIsFoundAndDisabledAsThePracticeButtonIs)
+{
+    const QString found = QCoreApplication::applicationFilePath();
+    for (const bool trainer : {false, true}) {
+        for (const bool text : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "trainer " << trainer << ", text program " << text);
+            CourseWindow t;
+            const QString absent = t.log.directory.filePath(u"absent"_s);
+            const ProgramNamed trainerNamed(trainer ? found : absent);
+            const ProgramNamed textNamed(text ? found : absent, "PALTSEBEG_TEXT");
+            t.open();
+            auto* button = t.find<QPushButton>("textPractice");
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->text(), u"Тренировать на текстах"_s);
+            EXPECT_TRUE(t.shown("textPractice"));
+            EXPECT_EQ(button->isEnabled(), text);
+            EXPECT_EQ(t.find<QPushButton>("practice")->isEnabled(), trainer);
+            EXPECT_EQ(button->toolTip().startsWith(u"Программа для текстов не найдена"_s), !text)
+                << button->toolTip().toStdString();
+            EXPECT_EQ(button->toolTip().contains(u"PALTSEBEG_TEXT"_s), !text);
+        }
+    }
+}
+
+// It starts the text program in this window's folder, with nothing to choose on its command line.
+TEST(KeysPage, TheTextButtonStartsTheTextProgramInThisFolder)
+{
+    CourseWindow t;
+    const RecordingProgram trainer(t.log.directory.path());
+    const RecordingProgram text(t.log.directory.path(), "PALTSEBEG_TEXT");
+    t.open();
+    t.find<QPushButton>("textPractice")->click();
+    EXPECT_EQ(text.started(), QDir::currentPath() + u"\n"_s);
+    t.find<QPushButton>("practice")->click();
+    EXPECT_EQ(trainer.arguments(), u"--weak-keys"_s) << "the trainer's button still starts the trainer";
 }
 
 }  // namespace

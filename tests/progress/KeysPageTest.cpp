@@ -5,7 +5,7 @@
 #include "KeyMapView.h"
 #include "KeyTableModel.h"
 #include "KeysWindow.h"
-#include "TrainerStarter.h"
+#include "ProgramStarter.h"
 #include "ProgressCharts.h"
 #include "LogFile.h"
 #include "ProgressWindow.h"
@@ -429,26 +429,26 @@ TEST(KeysPage, ChoosingKeysNamesThemOnTheButtonUpToFive)
 
 namespace {
 
-TEST(TrainerStarter, PassesTheChosenKeysAsTheirLayoutsLetterAndName)
+TEST(ProgramStarter, PassesTheChosenKeysAsTheirLayoutsLetterAndName)
 {
-    EXPECT_EQ(TrainerStarter::PracticeArguments({}), QStringList{u"--weak-keys"_s});
-    EXPECT_EQ(TrainerStarter::PracticeArguments({*KeyHalf::Of(u'Ж'), *KeyHalf::Of(u':'), *KeyHalf::Of(u'№')}),
+    EXPECT_EQ(ProgramStarter::PracticeArguments({}), QStringList{u"--weak-keys"_s});
+    EXPECT_EQ(ProgramStarter::PracticeArguments({*KeyHalf::Of(u'Ж'), *KeyHalf::Of(u':'), *KeyHalf::Of(u'№')}),
               QStringList{u"--weak-keys=rжl;r3"_s});
 }
 
 // As the trainer reads them back.
-TEST(TrainerStarter, AsksForTheCourseByItsOptionWithTheStartItSpells)
+TEST(ProgramStarter, AsksForTheCourseByItsOptionWithTheStartItSpells)
 {
-    EXPECT_EQ(TrainerStarter::CourseArguments(), QStringList{u"--course"_s});
+    EXPECT_EQ(ProgramStarter::CourseArguments(), QStringList{u"--course"_s});
     for (const CourseStart& start : {CourseStart{Layout::Russian, std::nullopt}, CourseStart{Layout::Latin, std::nullopt},
                                      CourseStart{Layout::Russian, *KeyHalf::Named(u'п', Layout::Russian)},
                                      CourseStart{Layout::Latin, *KeyHalf::Named(u'z', Layout::Latin)}}) {
-        const QStringList arguments = TrainerStarter::CourseArguments(start);
+        const QStringList arguments = ProgramStarter::CourseArguments(start);
         ASSERT_EQ(arguments.size(), 1);
         ASSERT_TRUE(arguments[0].startsWith(u"--course="_s)) << arguments[0].toStdString();
         EXPECT_EQ(ParseCourseStart(arguments[0].sliced(9)), start) << arguments[0].toStdString();
     }
-    EXPECT_EQ(TrainerStarter::CourseArguments(CourseStart{Layout::Russian, *KeyHalf::Named(u'п', Layout::Russian)}),
+    EXPECT_EQ(ProgramStarter::CourseArguments(CourseStart{Layout::Russian, *KeyHalf::Named(u'п', Layout::Russian)}),
               QStringList{u"--course=rus:п"_s});
 }
 
