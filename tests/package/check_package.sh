@@ -44,10 +44,6 @@ debs=("$tree"/paltsebeg_*_*.deb)
 { [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "cpack made no single paltsebeg_*.deb"
 deb=${debs[0]}
 echo "package: built $(basename "$deb"), $(stat -c %s "$deb") bytes"
-# A tree whose sources hold no text program yet builds none, and its package can hold none.
-text_program=no
-[ ! -x "$tree/text/PaltsebegText" ] || text_program=yes
-
 # Debian's own checks: no error and no warning; the informational tags are shown.
 lintian --display-info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
 
@@ -66,8 +62,8 @@ expected=(
     usr/share/man/man1/paltsebeg.1.gz usr/share/man/ru/man1/paltsebeg.1.gz
 )
 for size in 16 24 32 48 64 128 256; do expected+=("$icons/${size}x${size}/apps/$id.png"); done
-programs=(usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg usr/libexec/paltsebeg/PaltsebegProgress)
-[ "$text_program" = no ] || programs+=(usr/libexec/paltsebeg/PaltsebegText)
+programs=(usr/bin/paltsebeg usr/libexec/paltsebeg/Paltsebeg usr/libexec/paltsebeg/PaltsebegProgress
+          usr/libexec/paltsebeg/PaltsebegText)
 for path in "${expected[@]}" "${programs[@]}"; do
     grep -q " \./$path\$" "$scratch/contents" || fail "not in the package: /$path"
 done
@@ -219,10 +215,6 @@ start 'Обучающая программа — курс' --course
 close
 echo "package: the course (the action Курс с нуля) started from the package in $workdir"
 
-if [ "$text_program" = yes ]; then
-    start 'Пальцебег — тексты' --text
-    close
-    echo "package: the text program (the action Тексты) started from the package in $workdir"
-else
-    echo "package: no text program built in this tree; not started"
-fi
+start 'Пальцебег — тексты' --text
+close
+echo "package: the text program (the action Тексты) started from the package in $workdir"
