@@ -110,6 +110,7 @@ launch_in_folder "$learner" --text=texts/Рассказ.txt
 second=$(step file "$learner/paltsebeg") || fail "the file's first line"
 [ -n "$second" ] || fail "the file has no second line"
 stop_program
+check_text_lines "$learner/paltsebeg/Klavishi.jsonl" 0 1 файл || fail "the file's key-log line"
 launch_in_folder "$learner" --text=texts/Рассказ.txt
 step resumed "$learner/paltsebeg" "$second" || fail "the file did not resume at its second line"
 stop_program
