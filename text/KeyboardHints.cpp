@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyboardHints.h"
 
+#include "AccessibleRoles.h"
 #include "FingerHint.h"
 #include "Fonts.h"
 #include "KeyMap.h"
@@ -27,6 +28,7 @@ QPoint Placed(int left, int top)
     return QPoint(left, top) - Origin;
 }
 
+// A hint a screen reader announces as it shows, as the exercise window's are.
 QLabel* HintLabel(const QString& text, int pixelSize, QColor color, QPoint at, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -36,8 +38,8 @@ QLabel* HintLabel(const QString& text, int pixelSize, QColor color, QPoint at, Q
     label->setPalette(palette);
     label->adjustSize();
     label->move(at);
-    label->setAccessibleName(text);
     label->hide();
+    SetAccessibleRole(label, QAccessible::Notification);
     return label;
 }
 
@@ -52,8 +54,10 @@ KeyboardHints::KeyboardHints(QWidget* parent)
     marker_ = new PictureWidget(PaintKeyMarker, this);
     keyboard_->setGeometry({Placed(PictureLeft, PictureTop), QSize(PictureWidth, PictureHeight)});
     keyboard_->setAccessibleName(QStringLiteral("Клавиатура"));
+    SetAccessibleRole(keyboard_, QAccessible::Graphic);
     marker_->resize(MarkerSize);
     marker_->setAccessibleName(QStringLiteral("Рамка"));
+    SetAccessibleRole(marker_, QAccessible::Graphic);
     marker_->hide();
     setFixedSize(PictureLeft + PictureWidth + PictureLeft, PictureTop + PictureHeight - DigitRowTop);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextWindow.h"
 
+#include "AccessibleRoles.h"
 #include "CourseLayout.h"
 #include "Grading.h"
 #include "HelpFile.h"
@@ -79,6 +80,7 @@ TextWindow::TextWindow(Setup setup, QWidget* parent)
     warning_ = FigureLabel(this);
     warning_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0); background: rgb(255, 255, 225);"));
     warning_->hide();
+    SetAccessibleRole(warning_, QAccessible::Notification);
     view_ = new TextView(this);
     live_ = FigureLabel(this);
     line_ = FigureLabel(this);

@@ -28,32 +28,13 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "accessibility: $*" >&2; exit 1; }
-poll() {  # tries, command...: runs the command every 0.1 s until it succeeds
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
 
 source "$(dirname "$0")/../xvfb.sh"
 start_xvfb || fail "Xvfb did not start"
 pids+=("$xvfb_pid")
 
-# The buses keep their sockets in the test's own runtime folder and know nothing of the desktop's.
-export XDG_RUNTIME_DIR=$workdir/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } \
-    < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-pids+=("$bus_pid")
-export DBUS_SESSION_BUS_ADDRESS
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
-pids+=($!)
-poll 100 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    || fail "no AT-SPI bus"
-/usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
-pids+=($!)
+source "$here/buses.sh"
+start_accessibility_buses "$workdir" || fail "no AT-SPI bus"
 
 mkdir "$workdir/data"
 [ $# -eq 0 ] || cp "$@" "$workdir/data/"
