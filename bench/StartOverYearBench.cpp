@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // START in the Russian mode over a year's key log: the plain trainer's, the weak-key practice's and
-// the course's, which reads the log back to its start when it holds no course line.
+// the course's, which reads the log back to its start when it holds no course line; and beside
+// them the text window's next line of Russian words over the same log.
 #include "CharSets.h"
 #include "FormControls.h"
+#include "HelpFile.h"
 #include "KeyLog.h"
 #include "SyntheticKeyLog.h"
 #include "TestProgram.h"
+#include "TextHistory.h"
+#include "WordsMaterial.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,6 +81,61 @@ void Start(benchmark::State& state, TrainerOptions options, CourseLineInLog cour
     state.SetLabel(t.text(Form2Controls::ExerciseForm).toStdString());
 }
 
+// The year's key log in a folder of its own, with the course's lines of yesterday or none, and the
+// shipped help file's limits.
+struct TextFolder {
+    explicit TextFolder(CourseLineInLog courseLine)
+    {
+        QFile::copy(YearOfExercises(), keyLog);
+        if (courseLine == CourseLineInLog::ADayOld)
+            AppendCourseDay(keyLog, now);
+        HelpFile(QStringLiteral(PALTSEBEG_ASSETS "/help.txt")).LoadGradeLimits(limits);
+    }
+    WordsMaterial words() const { return {QStringLiteral(PALTSEBEG_ASSETS), Layout::Russian, keyLog, now, limits}; }
+
+    QTemporaryDir directory;
+    QString keyLog = directory.filePath(QStringLiteral("Klavishi.jsonl"));
+    QDateTime now = TestProgram().now;
+    GradeLimits limits{};
+};
+
+// The text window's line of Russian words as it opens: the text lines' history read from the key
+// log, the course or the practice's focus found there, the word list filtered and a line drawn.
+void TextLineAtOpening(benchmark::State& state, CourseLineInLog courseLine)
+{
+    const TextFolder folder(courseLine);
+    ExerciseRandom random(1);
+    QString line;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextHistory::Read(folder.keyLog).latest());
+        line = folder.words().drawLine(random);
+    }
+    state.SetLabel(line.toStdString());
+}
+
+// The next line once one is typed: the typed line appended to the key log and the history, and a
+// line drawn.
+void TextLineAfterALine(benchmark::State& state, CourseLineInLog courseLine)
+{
+    const TextFolder folder(courseLine);
+    const KeyLog log(folder.keyLog);
+    TextHistory history = TextHistory::Read(folder.keyLog);
+    const WordsMaterial words = folder.words();
+    ExerciseRandom random(1);
+    QString line = words.drawLine(random);
+    for (auto _ : state) {
+        KeyLogRecord typed{folder.now.toMSecsSinceEpoch(), folder.now.offsetFromUtc(), ExerciseMode::Russian,
+                           ExerciseKind::Text};
+        for (const QChar c : line)
+            typed.keys.append({c.unicode(), c.unicode(), 250});
+        typed.text = TextMaterial::Words;
+        log.append(typed);
+        history.addNewer(typed);
+        line = words.drawLine(random);
+    }
+    state.SetLabel(line.toStdString());
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Start, plain, TrainerOptions{}, CourseLineInLog::None)->Unit(benchmark::kMillisecond);
@@ -85,3 +144,7 @@ BENCHMARK_CAPTURE(Start, course_no_course_line, TrainerOptions{CourseTrainer{}},
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Start, course_line_a_day_old, TrainerOptions{CourseTrainer{}}, CourseLineInLog::ADayOld)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TextLineAtOpening, no_course_line, CourseLineInLog::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TextLineAtOpening, course_line_a_day_old, CourseLineInLog::ADayOld)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TextLineAfterALine, no_course_line, CourseLineInLog::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TextLineAfterALine, course_line_a_day_old, CourseLineInLog::ADayOld)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the trainer beside the smallest Qt Widgets window (and, with --peers, the typing tutors
-# Debian ships), in one Xvfb, from events rather than by polling: the X server's MapNotify and
+# Measures the trainer and the text window (PaltsebegText) beside the smallest Qt Widgets window
+# (and, with --peers, the typing tutors Debian ships), in one Xvfb, from events rather than by polling: the X server's MapNotify and
 # damage for start-up and key presses (bench/XEventWatch.cpp), /proc for CPU time and memory.
 # Prints a Markdown table.
 #
@@ -12,6 +12,8 @@
 #   blinking     the trainer after an exercise, START blinking, no input: CPU over 10 s
 #   drill        the trainer with an exercise started and no key typed: CPU over 10 s
 #   key          a key press to the first new pixels on the exercise window (median of 14 keys)
+#   text key     the same on the text window, its words shown: it takes every key as an attempt
+#                at the next character, so the same letter serves
 #
 # The minimal window is measured in the same states where it has one: idle; its label showing
 # each key; and with --clock, its label showing a clock of tenths of a second, like the drill.
@@ -30,7 +32,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-scripts/build.sh Paltsebeg minimal_window x_event_watch >/dev/null
+scripts/build.sh Paltsebeg PaltsebegText minimal_window x_event_watch >/dev/null
 if [ "$peers" = yes ]; then
     # The peers are measured only here: they are never a dependency of the trainer.
     sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -38,6 +40,7 @@ if [ "$peers" = yes ]; then
 fi
 watch=$PWD/build/bench/x_event_watch
 trainer=$PWD/build/app/Paltsebeg
+text=$PWD/build/text/PaltsebegText
 minimal=$PWD/build/bench/minimal_window
 
 source tests/xvfb.sh
@@ -72,8 +75,8 @@ median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 # Start-up: the programs take turns, after one start each to warm the caches.
 declare -A maps drawns
-programs=(trainer minimal)
-declare -A command=([trainer]=$trainer [minimal]=$minimal)
+programs=(trainer text minimal)
+declare -A command=([trainer]=$trainer [text]=$text [minimal]=$minimal)
 if [ "$peers" = yes ]; then
     programs+=(tipp10 klavaro)
     command[tipp10]=tipp10
@@ -122,6 +125,11 @@ launch "$minimal"
 xdotool windowfocus --sync "$window"
 key_minimal=$("$watch" keys "$window" 14 a | median)
 finish
+launch "$text"
+sleep 1
+xdotool windowfocus --sync "$window"
+key_text=$("$watch" keys "$window" 14 a | median)
+finish
 launch "$minimal" --clock
 sleep 1
 clock_minimal=$(cpu_ms_over_10s "$pid")
@@ -130,6 +138,7 @@ finish
 ratio() { echo "$1 $2" | awk '{printf "%.2f", $1 / $2}'; }
 map_t=$(median <<<"${maps[trainer]}"); map_m=$(median <<<"${maps[minimal]}")
 drawn_t=$(median <<<"${drawns[trainer]}"); drawn_m=$(median <<<"${drawns[minimal]}")
+map_x=$(median <<<"${maps[text]}"); drawn_x=$(median <<<"${drawns[text]}")
 
 echo "| | Пальцебег | minimal Qt Widgets window | ratio |"
 echo "| --- | --- | --- | --- |"
@@ -140,6 +149,14 @@ echo "| idle, CPU per 10 s | ${idle[trainer]} ms | ${idle[minimal]} ms | |"
 echo "| after an exercise, START blinking, CPU per 10 s | $blinking ms | | |"
 echo "| drill, clock running, CPU per 10 s | $drill ms | $clock_minimal ms (its label as a clock) | $(ratio "$drill" "$clock_minimal") |"
 echo "| key press → new pixels (median of 14) | $key ms | $key_minimal ms (its label shows the key) | $(ratio "$key" "$key_minimal") |"
+echo
+echo "| | PaltsebegText | minimal Qt Widgets window | ratio |"
+echo "| --- | --- | --- | --- |"
+echo "| start → window mapped (median of $starts) | $map_x ms | $map_m ms | $(ratio "$map_x" "$map_m") |"
+echo "| start → first pixels | $drawn_x ms | $drawn_m ms | $(ratio "$drawn_x" "$drawn_m") |"
+echo "| peak memory | ${peak[text]} MiB | ${peak[minimal]} MiB | $(ratio "${peak[text]}" "${peak[minimal]}") |"
+echo "| idle, CPU per 10 s | ${idle[text]} ms | ${idle[minimal]} ms | |"
+echo "| key press → new pixels (median of 14) | $key_text ms | $key_minimal ms (its label shows the key) | $(ratio "$key_text" "$key_minimal") |"
 if [ "$peers" = yes ]; then
     echo
     echo "| peer | start → window mapped | peak memory | idle, CPU per 10 s |"

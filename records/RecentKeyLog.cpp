@@ -6,9 +6,19 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 constexpr qint64 PieceBytes = 64 * 1024;
+
+// The last LF before `end`, or -1: glibc's memrchr, several times faster over a long log than
+// QByteArrayView::lastIndexOf.
+qsizetype LastLineFeed(QByteArrayView bytes, qsizetype end)
+{
+    const void* found = memrchr(bytes.data(), '\n', std::size_t(end));
+    return found ? static_cast<const char*>(found) - bytes.data() : -1;
+}
 
 class BackReader {
 public:
@@ -38,7 +48,7 @@ bool BackReader::takePiece(QByteArray piece, bool first)
     const QByteArrayView bytes(piece);
     qsizetype lineEnd = bytes.size();
     qsizetype lineFeed = -1;
-    while (lineEnd > 0 && (lineFeed = bytes.lastIndexOf('\n', lineEnd - 1)) >= 0) {
+    while (lineEnd > 0 && (lineFeed = LastLineFeed(bytes, lineEnd)) >= 0) {
         if (!carriedTooLong_ && !takeLine(bytes.sliced(lineFeed + 1, lineEnd - lineFeed - 1)))
             return false;
         carriedTooLong_ = false;

@@ -2,7 +2,11 @@
 #include "TextHistory.h"
 
 #include "CourseLayout.h"
+#include "KeyLogLine.h"
 #include "RecentKeyLog.h"
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,8 +24,19 @@ bool IsFileLine(const KeyLogRecord& line)
 
 TextHistory TextHistory::Read(const QString& keyLogPath)
 {
+    // Every text line holds its mode word, and the trainer's lines, most of a long log, hold neither:
+    // they are passed over unparsed, as the whole log is read for the files' and stages' latest lines.
+    const std::string russian = ModeWord{ExerciseMode::Russian, ExerciseKind::Text}.text().toStdString();
+    const std::string latin = ModeWord{ExerciseMode::Latin, ExerciseKind::Text}.text().toStdString();
     TextHistory history;
-    RecentKeyLog::ReadBackTo(keyLogPath, 0, [&history](const KeyLogRecord& line) { history.addOlder(line); });
+    RecentKeyLog::ReadLinesBack(keyLogPath, [&](QByteArrayView bytes) {
+        const std::string_view line(bytes.data(), std::size_t(bytes.size()));
+        if (line.find(russian) == std::string_view::npos && line.find(latin) == std::string_view::npos)
+            return true;
+        if (const std::optional<KeyLogRecord> record = KeyLogLine::Parse(bytes))
+            history.addOlder(*record);
+        return true;
+    });
     return history;
 }
 
