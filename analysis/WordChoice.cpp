@@ -48,13 +48,13 @@ QString LettersOf(std::span<const KeyHalf> keys)
     return letters;
 }
 
-void WordChoice::Pool::add(const QString& word, double weight)
+void WordChoice::Pool::add(int word, double weight)
 {
     words.push_back(word);
     sums.push_back((sums.empty() ? 0 : sums.back()) + weight);
 }
 
-const QString& WordChoice::Pool::draw(ExerciseRandom& random) const
+int WordChoice::Pool::draw(ExerciseRandom& random) const
 {
     std::uniform_real_distribution<double> at(0, sums.back());
     const auto found = std::ranges::upper_bound(sums, at(random));
@@ -62,11 +62,12 @@ const QString& WordChoice::Pool::draw(ExerciseRandom& random) const
 }
 
 WordChoice::WordChoice(const WordList& list, QStringView allowedLetters, PseudoWords pseudoWords)
-    : allowed_(allowedLetters), pseudoWords_(std::move(pseudoWords))
+    : list_(list), allowed_(allowedLetters), pseudoWords_(std::move(pseudoWords))
 {
-    for (const RankedWord& ranked : list.words()) {
+    for (int i = 0; i < list.size(); ++i) {
+        const RankedWord ranked = list[i];
         if (allowed_.containsAll(ranked.word))
-            fitting_.add(ranked.word, 1 / (ranked.rank + RankOffset));
+            fitting_.add(i, 1 / (ranked.rank + RankOffset));
     }
 }
 
@@ -75,7 +76,7 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
     const FocusTest focusTest(focus);
     Pool focused;
     for (std::size_t i = 0; i < fitting_.words.size(); ++i) {
-        if (focusTest.heldBy(fitting_.words[i]))
+        if (focusTest.heldBy(list_[fitting_.words[i]].word))
             focused.add(fitting_.words[i], fitting_.sums[i] - (i ? fitting_.sums[i - 1] : 0));
     }
     const double pseudoShare = std::max(0.0, 1 - double(fittingWords()) / FewestListWords);
@@ -90,7 +91,7 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
         const Pool& pool = needsFocus ? focused : fitting_;
         std::optional<QString> word;
         for (int tries = 0; tries < MostTries && !word; ++tries) {
-            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : pool.draw(random);
+            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : list_[pool.draw(random)].word.toString();
             if (word && (length + word->size() + 1 > TextLines::LineLength || line.contains(*word) ||
                          (needsFocus && !focusTest.heldBy(*word))))
                 word.reset();

@@ -49,16 +49,18 @@ public:
     QStringList drawLine(const WordFocus& focus, ExerciseRandom& random) const;
 
 private:
-    // Words with their running sums of weights, for a draw by weight.
+    // Words of the list, by their place in it, with their running sums of weights, for a draw by
+    // weight.
     struct Pool {
-        std::vector<QString> words;
+        std::vector<int> words;
         std::vector<double> sums;
 
-        void add(const QString& word, double weight);
+        void add(int word, double weight);
         bool empty() const { return words.empty(); }
-        const QString& draw(ExerciseRandom& random) const;
+        int draw(ExerciseRandom& random) const;
     };
 
+    WordList list_;
     Pool fitting_;
     LetterSet allowed_;
     PseudoWords pseudoWords_;

@@ -28,10 +28,16 @@ WordList WordList::Parse(QByteArrayView bytes)
             continue;
         bool isNumber = false;
         const int rank = line.first(tab).toInt(&isNumber);
-        QString word = QString::fromUtf8(line.sliced(tab + 1));
-        if (isNumber && rank > 0 && IsWord(word))
-            list.words_.push_back({rank, std::move(word)});
+        const QString word = QString::fromUtf8(line.sliced(tab + 1));
+        if (isNumber && rank > 0 && IsWord(word)) {
+            list.letters_ += word;
+            list.ends_.append(int(list.letters_.size()));
+            list.ranks_.append(rank);
+        }
     }
+    list.letters_.squeeze();
+    list.ends_.squeeze();
+    list.ranks_.squeeze();
     return list;
 }
 

@@ -2,6 +2,8 @@
 #include "TextLines.h"
 #include "WordSamples.h"
 
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineBreak, FillsEachLineAsFarAsItCan)
 {
     QStringList words;
-    for (const RankedWord& ranked : WordSamples::Russian().words().first(3000))
-        words.append(ranked.word);
+    for (const RankedWord& ranked : WordSamples::Russian().words() | std::views::take(3000))
+        words.append(ranked.word.toString());
     const QString text = words.join(u' ');
     const QStringList lines = TextLines::Break(text);
     EXPECT_EQ(lines.join(QString()), text);

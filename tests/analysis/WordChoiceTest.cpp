@@ -54,7 +54,7 @@ TEST_P(WordLine, KeepsTheLettersTheLengthAndTheFocusShare)
     EXPECT_EQ(choice.fittingWords() < WordChoice::FewestListWords, c.pseudoWords);
     std::set<QString> listWords;
     for (const RankedWord& ranked : Russian().words())
-        listWords.insert(ranked.word);
+        listWords.insert(ranked.word.toString());
     const LetterSet allowed(c.allowed);
     int notListed = 0;
     for (quint64 seed = 1; seed <= Seeds; ++seed) {
@@ -98,7 +98,7 @@ TEST(WordLine, DrawsCommonWordsMoreOften)
     const WordChoice choice(Russian(), RussianCourseLetters(33), RussianPseudoWords());
     std::map<QString, int> rankOf;
     for (const RankedWord& ranked : Russian().words())
-        rankOf.emplace(ranked.word, ranked.rank);
+        rankOf.emplace(ranked.word.toString(), ranked.rank);
     int common = 0;
     int all = 0;
     for (quint64 seed = 1; seed <= Seeds; ++seed) {

@@ -28,7 +28,7 @@ TEST_P(WordListParse, KeepsTheSoundLinesInOrder)
     const WordList list = WordList::Parse(GetParam().bytes);
     std::vector<std::pair<int, QString>> parsed;
     for (const RankedWord& ranked : list.words())
-        parsed.emplace_back(ranked.rank, ranked.word);
+        parsed.emplace_back(ranked.rank, ranked.word.toString());
     EXPECT_EQ(parsed, expected);
 }
 
