@@ -3,6 +3,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -25,19 +26,30 @@ PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
         }
     }
     const int n = symbols();
-    afterTwo_.assign(std::size_t(n) * n * n, 0);
+    QHash<int, int> afterTwo;
     afterOne_.assign(std::size_t(n) * n, 0);
     for (const RankedWord& ranked : list.words()) {
         int beforeLast = edge();
         int last = edge();
         for (qsizetype i = 0; i <= ranked.word.size(); ++i) {
             const int current = i < ranked.word.size() ? indexOf.value(ranked.word[i].unicode()) : edge();
-            ++afterTwo_[(std::size_t(beforeLast) * n + last) * n + current];
+            ++afterTwo[(beforeLast * n + last) * n + current];
             ++afterOne_[std::size_t(last) * n + current];
             beforeLast = last;
             last = current;
         }
     }
+    afterTwo_.reserve(std::size_t(afterTwo.size()));
+    for (auto count = afterTwo.cbegin(); count != afterTwo.cend(); ++count)
+        afterTwo_.emplace_back(count.key(), count.value());
+    std::ranges::sort(afterTwo_);
+}
+
+int PseudoWords::countAfterTwo(int beforeLast, int last, int next) const
+{
+    const int key = (beforeLast * symbols() + last) * symbols() + next;
+    const auto found = std::ranges::lower_bound(afterTwo_, key, {}, &std::pair<int, int>::first);
+    return found != afterTwo_.end() && found->first == key ? found->second : 0;
 }
 
 std::optional<QString> PseudoWords::generate(const LetterSet& allowed, ExerciseRandom& random) const
@@ -72,16 +84,14 @@ int PseudoWords::next(int beforeLast, int last, const std::vector<int>& allowed,
     std::vector<int> candidates = allowed;
     if (mayEnd)
         candidates.push_back(edge());
-    const std::size_t n = symbols();
-    const auto countsAfter = [&](const int* row) {
-        std::vector<int> counts;
-        for (const int c : candidates)
-            counts.push_back(row[c]);
-        return counts;
-    };
-    std::vector<int> counts = countsAfter(&afterTwo_[(beforeLast * n + last) * n]);
-    if (std::reduce(counts.begin(), counts.end()) == 0)
-        counts = countsAfter(&afterOne_[last * n]);
+    std::vector<int> counts;
+    for (const int c : candidates)
+        counts.push_back(countAfterTwo(beforeLast, last, c));
+    if (std::reduce(counts.begin(), counts.end()) == 0) {
+        const int* afterLast = &afterOne_[std::size_t(last) * std::size_t(symbols())];
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            counts[i] = afterLast[candidates[i]];
+    }
     if (std::reduce(counts.begin(), counts.end()) == 0)
         counts.assign(candidates.size(), 1);
     std::uniform_int_distribution<int> draw(0, std::reduce(counts.begin(), counts.end()) - 1);

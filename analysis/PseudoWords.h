@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Words that are no words but read like the language: an order-2 letter chain learned from a word
@@ -34,9 +35,14 @@ private:
     int edge() const { return int(alphabet_.size()); }
     int symbols() const { return edge() + 1; }
 
+    // How often the symbol follows the two before it, 0 where the list never has it.
+    int countAfterTwo(int beforeLast, int last, int next) const;
+
     QString alphabet_;  // the list's letters, each once
-    // How often a symbol follows two (by [(beforeLast * symbols + last) * symbols + next]), and one.
-    std::vector<int> afterTwo_;
+    // How often a symbol follows two, only for the threes the list has (a few thousand of the
+    // symbols' cube), sorted by (beforeLast * symbols + last) * symbols + next; and how often a
+    // symbol follows one, by [last * symbols + next].
+    std::vector<std::pair<int, int>> afterTwo_;
     std::vector<int> afterOne_;
     OffensiveWords offensive_;
 };

@@ -48,6 +48,12 @@ QString LettersOf(std::span<const KeyHalf> keys)
     return letters;
 }
 
+void WordChoice::Pool::reserve(std::size_t size)
+{
+    words.reserve(size);
+    sums.reserve(size);
+}
+
 void WordChoice::Pool::add(int word, double weight)
 {
     words.push_back(word);
@@ -64,6 +70,7 @@ int WordChoice::Pool::draw(ExerciseRandom& random) const
 WordChoice::WordChoice(const WordList& list, QStringView allowedLetters, PseudoWords pseudoWords)
     : list_(list), allowed_(allowedLetters), pseudoWords_(std::move(pseudoWords))
 {
+    fitting_.reserve(std::size_t(list.size()));
     for (int i = 0; i < list.size(); ++i) {
         const RankedWord ranked = list[i];
         if (allowed_.containsAll(ranked.word))
@@ -75,6 +82,7 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
 {
     const FocusTest focusTest(focus);
     Pool focused;
+    focused.reserve(fitting_.words.size());
     for (std::size_t i = 0; i < fitting_.words.size(); ++i) {
         if (focusTest.heldBy(list_[fitting_.words[i]].word))
             focused.add(fitting_.words[i], fitting_.sums[i] - (i ? fitting_.sums[i - 1] : 0));

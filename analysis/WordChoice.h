@@ -55,6 +55,9 @@ private:
         std::vector<int> words;
         std::vector<double> sums;
 
+        // Room for as many words as may come: the pool is never copied as it grows, and room
+        // left unfilled is never touched.
+        void reserve(std::size_t size);
         void add(int word, double weight);
         bool empty() const { return words.empty(); }
         int draw(ExerciseRandom& random) const;
