@@ -51,20 +51,32 @@ QString LettersOf(std::span<const KeyHalf> keys)
 void WordChoice::Pool::reserve(std::size_t size)
 {
     words.reserve(size);
-    sums.reserve(size);
+    blockSums.reserve(size / BlockSize + 1);
 }
 
 void WordChoice::Pool::add(int word, double weight)
 {
+    if (words.size() % BlockSize == 0)
+        blockSums.push_back(blockSums.empty() ? 0 : blockSums.back());
     words.push_back(word);
-    sums.push_back((sums.empty() ? 0 : sums.back()) + weight);
+    blockSums.back() += weight;
 }
 
-int WordChoice::Pool::draw(ExerciseRandom& random) const
+int WordChoice::Pool::draw(const WordList& list, ExerciseRandom& random) const
 {
-    std::uniform_real_distribution<double> at(0, sums.back());
-    const auto found = std::ranges::upper_bound(sums, at(random));
-    return words[std::min(std::size_t(found - sums.begin()), words.size() - 1)];
+    std::uniform_real_distribution<double> at(0, blockSums.back());
+    const double drawn = at(random);
+    const std::size_t block = std::min(std::size_t(std::ranges::upper_bound(blockSums, drawn) - blockSums.begin()),
+                                       blockSums.size() - 1);
+    double left = drawn - (block ? blockSums[block - 1] : 0);
+    const std::size_t end = std::min(words.size(), (block + 1) * BlockSize);
+    std::size_t i = block * BlockSize;
+    for (; i + 1 < end; ++i) {
+        left -= WeightOf(list[words[i]]);
+        if (left < 0)
+            break;
+    }
+    return words[i];
 }
 
 WordChoice::WordChoice(const WordList& list, QStringView allowedLetters, PseudoWords pseudoWords)
@@ -74,7 +86,7 @@ WordChoice::WordChoice(const WordList& list, QStringView allowedLetters, PseudoW
     for (int i = 0; i < list.size(); ++i) {
         const RankedWord ranked = list[i];
         if (allowed_.containsAll(ranked.word))
-            fitting_.add(i, 1 / (ranked.rank + RankOffset));
+            fitting_.add(i, WeightOf(ranked));
     }
 }
 
@@ -83,9 +95,10 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
     const FocusTest focusTest(focus);
     Pool focused;
     focused.reserve(fitting_.words.size());
-    for (std::size_t i = 0; i < fitting_.words.size(); ++i) {
-        if (focusTest.heldBy(list_[fitting_.words[i]].word))
-            focused.add(fitting_.words[i], fitting_.sums[i] - (i ? fitting_.sums[i - 1] : 0));
+    for (const int word : fitting_.words) {
+        const RankedWord ranked = list_[word];
+        if (focusTest.heldBy(ranked.word))
+            focused.add(word, WeightOf(ranked));
     }
     const double pseudoShare = std::max(0.0, 1 - double(fittingWords()) / FewestListWords);
     const bool focusPossible = !focused.empty() || (pseudoShare > 0 && focusTest.possibleWith(allowed_));
@@ -99,7 +112,7 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
         const Pool& pool = needsFocus ? focused : fitting_;
         std::optional<QString> word;
         for (int tries = 0; tries < MostTries && !word; ++tries) {
-            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : list_[pool.draw(random)].word.toString();
+            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : list_[pool.draw(list_, random)].word.toString();
             if (word && (length + word->size() + 1 > TextLines::LineLength || line.contains(*word) ||
                          (needsFocus && !focusTest.heldBy(*word))))
                 word.reset();

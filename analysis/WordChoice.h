@@ -49,19 +49,25 @@ public:
     QStringList drawLine(const WordFocus& focus, ExerciseRandom& random) const;
 
 private:
-    // Words of the list, by their place in it, with their running sums of weights, for a draw by
-    // weight.
+    // Words of the list, by their place in it, for a draw by weight. The running sum of the
+    // weights is kept only at the end of every block of BlockSize words, the pool taking a third
+    // of the memory of a sum for each word: the draw finds its block by the sums and walks the
+    // block's weights.
     struct Pool {
+        static constexpr std::size_t BlockSize = 32;
+
         std::vector<int> words;
-        std::vector<double> sums;
+        std::vector<double> blockSums;
 
         // Room for as many words as may come: the pool is never copied as it grows, and room
         // left unfilled is never touched.
         void reserve(std::size_t size);
         void add(int word, double weight);
         bool empty() const { return words.empty(); }
-        int draw(ExerciseRandom& random) const;
+        int draw(const WordList& list, ExerciseRandom& random) const;
     };
+
+    static double WeightOf(const RankedWord& ranked) { return 1 / (ranked.rank + RankOffset); }
 
     WordList list_;
     Pool fitting_;
