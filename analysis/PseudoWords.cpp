@@ -26,23 +26,25 @@ PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
         }
     }
     const int n = symbols();
-    QHash<int, int> afterTwo;
+    // Counted in a full cube for speed, then kept for the threes the list has only.
+    std::vector<int> afterTwo(std::size_t(n) * n * n, 0);
     afterOne_.assign(std::size_t(n) * n, 0);
     for (const RankedWord& ranked : list.words()) {
         int beforeLast = edge();
         int last = edge();
         for (qsizetype i = 0; i <= ranked.word.size(); ++i) {
             const int current = i < ranked.word.size() ? indexOf.value(ranked.word[i].unicode()) : edge();
-            ++afterTwo[(beforeLast * n + last) * n + current];
+            ++afterTwo[(std::size_t(beforeLast) * n + last) * n + current];
             ++afterOne_[std::size_t(last) * n + current];
             beforeLast = last;
             last = current;
         }
     }
-    afterTwo_.reserve(std::size_t(afterTwo.size()));
-    for (auto count = afterTwo.cbegin(); count != afterTwo.cend(); ++count)
-        afterTwo_.emplace_back(count.key(), count.value());
-    std::ranges::sort(afterTwo_);
+    afterTwo_.reserve(std::size_t(std::ranges::count_if(afterTwo, [](int count) { return count > 0; })));
+    for (std::size_t key = 0; key < afterTwo.size(); ++key) {
+        if (afterTwo[key] > 0)
+            afterTwo_.emplace_back(int(key), afterTwo[key]);
+    }
 }
 
 int PseudoWords::countAfterTwo(int beforeLast, int last, int next) const
