@@ -19,6 +19,10 @@ constexpr int TopMargin = 6;
 // The lines stand apart by more than the font's own spacing, for the caret box and its underline.
 constexpr qreal LineSpacing = 1.45;
 constexpr int CaretUnderline = 2;
+// Liberation Sans's letter "о" and its line, in ems: the view's size is known before any font is
+// loaded, so that the window can go to the screen first.
+constexpr qreal LetterWidth = 1139.0 / 2048;
+constexpr qreal FontLineHeight = (1854.0 + 434) / 2048;
 // The typed part is there to be found, not read.
 constexpr double TypedContrast = 3.0;
 
@@ -132,12 +136,12 @@ qsizetype TextView::characterAt(QPointF point) const
     return -1;
 }
 
-QSize TextView::sizeHint() const
+QSize TextView::Size()
 {
     // Room for a line of the longest length in letters of a middling width.
-    const QFontMetricsF metrics(font_);
-    const qreal line = metrics.horizontalAdvance(QString(TextLines::LineLength, QChar(0x043e)));
-    return QSize(qCeil(line) + 2 * SideMargin, qCeil(TextLines::LinesShown * lineHeight()) + 2 * TopMargin);
+    const qreal line = TextLines::LineLength * LetterWidth * FontPixels;
+    const qreal lines = TextLines::LinesShown * FontLineHeight * FontPixels * LineSpacing;
+    return QSize(qCeil(line) + 2 * SideMargin, qCeil(lines) + 2 * TopMargin);
 }
 
 void TextView::paintEvent(QPaintEvent*)

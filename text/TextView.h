@@ -34,7 +34,9 @@ public:
     // The character of the current line at `point`, or -1.
     qsizetype characterAt(QPointF point) const;
 
-    QSize sizeHint() const override;
+    // The size it asks for, known without laying text out.
+    static QSize Size();
+    QSize sizeHint() const override { return Size(); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 Q_SIGNALS:
