@@ -68,7 +68,8 @@ QLabel* FigureLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setMinimumHeight(FigureHeight);
+    // Of a fixed size, a new figure repaints the label alone rather than laying the window out again.
+    label->setFixedSize(WindowSize().width() - 2 * Margin, FigureHeight);
     return label;
 }
 
@@ -120,7 +121,7 @@ void TextWindow::buildControls()
     stageMenu_->setAccessibleName(QStringLiteral("Этап"));
     notice_ = FigureLabel(this);
     notice_->setWordWrap(true);
-    notice_->setMaximumHeight(NoticeLines * FigureHeight);
+    notice_->setFixedHeight(NoticeLines * FigureHeight);
     warning_ = FigureLabel(this);
     warning_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0); background: rgb(255, 255, 225);"));
     SetAccessibleRole(warning_, QAccessible::Notification);
