@@ -198,23 +198,23 @@ void TextView::paintCurrentLine(QPainter& painter, const QString& line, const QR
     painter.fillRect(QRectF(caret.left() - 1, caret.bottom(), caret.width() + 2, CaretUnderline), CaretLine);
 
     painter.setFont(set.set.font);
-    // Runs of characters that look alike are set together, so that their letters keep the
-    // font's spacing; only those under the repainted part are set.
-    for (qsizetype start = 0; start < line.size();) {
+    // Only the characters under the repainted part are set, in runs of those that look alike, so
+    // that their letters keep the font's spacing.
+    const auto edge = [&set](qsizetype index) { return set.edges[std::size_t(index)]; };
+    qsizetype start = 0;
+    while (start < line.size() && edge(start + 1) < dirty.left() - 1)
+        ++start;
+    qsizetype stop = start;
+    while (stop < line.size() && edge(stop) <= dirty.right() + 1)
+        ++stop;
+    while (start < stop) {
         const Look look = LookOf(typing_, start);
         qsizetype end = start + 1;
-        while (end < line.size() && LookOf(typing_, end) == look)
+        while (end < stop && LookOf(typing_, end) == look)
             ++end;
-        const qreal left = set.edges[std::size_t(start)];
-        if (left - 1 > dirty.right() + 1)
-            break;
-        if (set.edges[std::size_t(end)] + 1 < dirty.left()) {
-            start = end;
-            continue;
-        }
         const QColor runInk = look == Look::Typed ? typedInk : look == Look::Wrong ? WrongInk : ink;
         painter.setPen(runInk);
-        painter.drawText(QPointF(left, set.set.baseline), line.mid(start, end - start));
+        painter.drawText(QPointF(edge(start), set.set.baseline), line.mid(start, end - start));
         if (look == Look::Wrong || look == Look::Caret) {
             painter.setPen(look == Look::Caret ? ink : WrongInk);
             for (qsizetype index = start; index < end; ++index) {
