@@ -7,7 +7,6 @@
 #include "TextViewAccessible.h"
 #include "TextWindow.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -29,8 +28,6 @@ int main(int argc, char* argv[])
     InstallQtRussianTexts(qtTexts);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg"));
     InstallTextViewAccessible();
-    // The screen reader's bus is asked for now, so that its answer is in before the first hints show.
-    QAccessible::isActive();
 
     // The trainer's folder, where the launcher starts us too.
     TextWindow window({.folder = QDir::currentPath(),
