@@ -59,7 +59,12 @@ KeyboardHints::KeyboardHints(QWidget* parent)
     marker_->setAccessibleName(QStringLiteral("Рамка"));
     SetAccessibleRole(marker_, QAccessible::Graphic);
     marker_->hide();
-    setFixedSize(PictureLeft + PictureWidth + PictureLeft, PictureTop + PictureHeight - DigitRowTop);
+    setFixedSize(Size());
+}
+
+QSize KeyboardHints::Size()
+{
+    return QSize(PictureLeft + PictureWidth + PictureLeft, PictureTop + PictureHeight - DigitRowTop);
 }
 
 void KeyboardHints::showHints(const KeyboardMarks& material, std::optional<TypedText::Character> next)

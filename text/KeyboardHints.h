@@ -21,6 +21,9 @@ class KeyboardHints : public QWidget {
 public:
     explicit KeyboardHints(QWidget* parent = nullptr);
 
+    // Its fixed size, from the keyboard's geometry.
+    static QSize Size();
+
     // The marks of the material, and the hints for the character to type next; none hides them.
     void showHints(const KeyboardMarks& material, std::optional<TypedText::Character> next);
 

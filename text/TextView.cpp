@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -19,6 +21,10 @@ constexpr int TopMargin = 6;
 // The lines stand apart by more than the font's own spacing, for the caret box and its underline.
 constexpr qreal LineSpacing = 1.45;
 constexpr int CaretUnderline = 2;
+// Liberation Sans's letter "о" and its line, in ems: the view's size is known before any font is
+// loaded, so that the window can go to the screen first.
+constexpr qreal LetterWidth = 1139.0 / 2048;
+constexpr qreal FontLineHeight = (1854.0 + 434) / 2048;
 // The typed part is there to be found, not read.
 constexpr double TypedContrast = 3.0;
 
@@ -80,7 +86,9 @@ void TextView::press(bool right)
         Q_EMIT lineFinished(line);
         return;
     }
-    update(QRect(0, TopMargin, width(), qCeil(lineHeight())));
+    // Only the character typed and the one the caret moved to look different now.
+    for (const qsizetype changed : {typing_.caret() - 1, typing_.caret()})
+        update(characterRect(changed).adjusted(-2, -1, 2, CaretUnderline + 1).toAlignedRect());
     QAccessibleTextCursorEvent moved(this, int(typing_.caret()));
     QAccessible::updateAccessibility(&moved);
 }
@@ -112,15 +120,32 @@ TextView::LineSetting TextView::setting(int row, const QString& line) const
     return set;
 }
 
-QRectF TextView::characterRect(qsizetype index) const
+const TextView::CurrentLine& TextView::currentLineSet() const
 {
     const QString line = typing_.currentText();
-    const LineSetting set = setting(0, line);
-    const QFontMetricsF metrics(set.font);
-    const qreal left = set.left + metrics.horizontalAdvance(line.left(index));
-    const qreal right = index < line.size() ? set.left + metrics.horizontalAdvance(line.left(index + 1))
-                                            : left + metrics.horizontalAdvance(QLatin1Char(' '));
-    return QRectF(left, set.baseline - metrics.ascent(), right - left, metrics.height());
+    if (current_ && current_->text == line && current_->width == width())
+        return *current_;
+    // Laid out once for the line's presses: a press repaints two of its characters.
+    CurrentLine set{line, width(), setting(0, line)};
+    QTextLayout layout(line, set.set.font);
+    layout.beginLayout();
+    const QTextLine laid = layout.createLine();
+    layout.endLayout();
+    for (qsizetype index = 0; index <= line.size(); ++index)
+        set.edges.push_back(set.set.left + laid.cursorToX(int(index)));
+    const QFontMetricsF metrics(set.set.font);
+    set.edges.push_back(set.edges.back() + metrics.horizontalAdvance(QLatin1Char(' ')));
+    set.top = set.set.baseline - metrics.ascent();
+    set.height = metrics.height();
+    current_ = std::move(set);
+    return *current_;
+}
+
+QRectF TextView::characterRect(qsizetype index) const
+{
+    const CurrentLine& set = currentLineSet();
+    const auto at = std::size_t(index);
+    return QRectF(set.edges[at], set.top, set.edges[at + 1] - set.edges[at], set.height);
 }
 
 qsizetype TextView::characterAt(QPointF point) const
@@ -132,23 +157,24 @@ qsizetype TextView::characterAt(QPointF point) const
     return -1;
 }
 
-QSize TextView::sizeHint() const
+QSize TextView::Size()
 {
     // Room for a line of the longest length in letters of a middling width.
-    const QFontMetricsF metrics(font_);
-    const qreal line = metrics.horizontalAdvance(QString(TextLines::LineLength, QChar(0x043e)));
-    return QSize(qCeil(line) + 2 * SideMargin, qCeil(TextLines::LinesShown * lineHeight()) + 2 * TopMargin);
+    const qreal line = TextLines::LineLength * LetterWidth * FontPixels;
+    const qreal lines = TextLines::LinesShown * FontLineHeight * FontPixels * LineSpacing;
+    return QSize(qCeil(line) + 2 * SideMargin, qCeil(lines) + 2 * TopMargin);
 }
 
-void TextView::paintEvent(QPaintEvent*)
+void TextView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, palette().color(QPalette::Base));
     const QStringList shown = typing_.visible(TextLines::LinesShown);
     for (int row = 0; row < shown.size(); ++row) {
         if (row == 0)
-            paintCurrentLine(painter, shown[row]);
-        else
+            paintCurrentLine(painter, shown[row], dirty);
+        else if (dirty.bottom() >= TopMargin + row * lineHeight())
             paintLine(painter, row, shown[row]);
     }
 }
@@ -161,9 +187,9 @@ void TextView::paintLine(QPainter& painter, int row, const QString& line) const
     painter.drawText(QPointF(set.left, set.baseline), line);
 }
 
-void TextView::paintCurrentLine(QPainter& painter, const QString& line) const
+void TextView::paintCurrentLine(QPainter& painter, const QString& line, const QRect& dirty) const
 {
-    const LineSetting set = setting(0, line);
+    const CurrentLine& set = currentLineSet();
     const QColor ink = palette().color(QPalette::Text);
     const QColor typedInk = InkAtContrast(ink, palette().color(QPalette::Base), TypedContrast);
 
@@ -171,19 +197,24 @@ void TextView::paintCurrentLine(QPainter& painter, const QString& line) const
     painter.fillRect(caret.adjusted(-1, 0, 1, 0), CaretGround);
     painter.fillRect(QRectF(caret.left() - 1, caret.bottom(), caret.width() + 2, CaretUnderline), CaretLine);
 
-    painter.setFont(set.font);
-    const QFontMetricsF metrics(set.font);
-    // Runs of characters that look alike are set together, so that their letters keep the
-    // font's spacing.
-    for (qsizetype start = 0; start < line.size();) {
+    painter.setFont(set.set.font);
+    // Only the characters under the repainted part are set, in runs of those that look alike, so
+    // that their letters keep the font's spacing.
+    const auto edge = [&set](qsizetype index) { return set.edges[std::size_t(index)]; };
+    qsizetype start = 0;
+    while (start < line.size() && edge(start + 1) < dirty.left() - 1)
+        ++start;
+    qsizetype stop = start;
+    while (stop < line.size() && edge(stop) <= dirty.right() + 1)
+        ++stop;
+    while (start < stop) {
         const Look look = LookOf(typing_, start);
         qsizetype end = start + 1;
-        while (end < line.size() && LookOf(typing_, end) == look)
+        while (end < stop && LookOf(typing_, end) == look)
             ++end;
         const QColor runInk = look == Look::Typed ? typedInk : look == Look::Wrong ? WrongInk : ink;
         painter.setPen(runInk);
-        painter.drawText(QPointF(set.left + metrics.horizontalAdvance(line.left(start)), set.baseline),
-                         line.mid(start, end - start));
+        painter.drawText(QPointF(edge(start), set.set.baseline), line.mid(start, end - start));
         if (look == Look::Wrong || look == Look::Caret) {
             painter.setPen(look == Look::Caret ? ink : WrongInk);
             for (qsizetype index = start; index < end; ++index) {

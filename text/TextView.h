@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 // The text being typed, three lines at a time: the current line on top, its typed part dimmed
 // and each character typed wrong red, the next character under a caret box, the lines to come
 // below it. A finished line leaves at once and the next takes its place. Screen readers read it
@@ -34,7 +37,9 @@ public:
     // The character of the current line at `point`, or -1.
     qsizetype characterAt(QPointF point) const;
 
-    QSize sizeHint() const override;
+    // The size it asks for, known without laying text out.
+    static QSize Size();
+    QSize sizeHint() const override { return Size(); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 Q_SIGNALS:
@@ -52,12 +57,24 @@ private:
         qreal left = 0;
         qreal baseline = 0;
     };
+    // The current line as set, with its characters' edges: the left of each, the end of the last,
+    // and the end of a space after it, where the caret stands at the line's end.
+    struct CurrentLine {
+        QString text;
+        int width = 0;
+        LineSetting set;
+        std::vector<qreal> edges;
+        qreal top = 0;
+        qreal height = 0;
+    };
     LineSetting setting(int row, const QString& line) const;
+    const CurrentLine& currentLineSet() const;
     qreal lineHeight() const;
     void paintLine(QPainter& painter, int row, const QString& line) const;
-    void paintCurrentLine(QPainter& painter, const QString& line) const;
+    void paintCurrentLine(QPainter& painter, const QString& line, const QRect& dirty) const;
     void textChanged(const QString& before);
 
     QFont font_;
     TypingLines typing_;
+    mutable std::optional<CurrentLine> current_;
 };

@@ -3,6 +3,7 @@
 
 #include "AccessibleRoles.h"
 #include "CourseLayout.h"
+#include "Fonts.h"
 #include "Grading.h"
 #include "HelpFile.h"
 #include "KeyLog.h"
@@ -13,6 +14,7 @@
 #include "TextKey.h"
 #include "TextLines.h"
 #include "TextView.h"
+#include "WindowSystemFlush.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -24,15 +26,39 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QStringList LayoutNames{QStringLiteral("Русский"), QStringLiteral("Латинский")};
 const QStringList MaterialNames{QStringLiteral("Слова"), QStringLiteral("Предложения"), QStringLiteral("Свой текст…")};
 
+// The window's rows in pixels, its text in fonts of fixed pixel sizes: its size is known before any
+// text is laid out, so that it goes to the screen before its text controls are made.
+constexpr int Margin = 11;
+constexpr int Spacing = 6;
+constexpr int FigurePixels = 12;
+constexpr int FigureHeight = 14;
+constexpr int MenuHeight = 22;
+// The notice's room, in lines; the warning has one.
+constexpr int NoticeLines = 2;
+
+QSize WindowSize()
+{
+    const int rows[] = {MenuHeight, NoticeLines * FigureHeight, TextView::Size().height(),
+                        FigureHeight, FigureHeight, FigureHeight, FigureHeight, KeyboardHints::Size().height()};
+    int height = 2 * Margin + Spacing * int(std::size(rows) - 1);
+    for (const int row : rows)
+        height += row;
+    return QSize(2 * Margin + std::max(TextView::Size().width(), KeyboardHints::Size().width()), height);
+}
+
 QComboBox* Menu(const QStringList& items, QWidget* parent)
 {
     auto* menu = new QComboBox(parent);
     menu->addItems(items);
+    menu->setFixedHeight(MenuHeight);
     // Every key goes to the text; the menus are chosen with the mouse.
     menu->setFocusPolicy(Qt::NoFocus);
     return menu;
@@ -42,6 +68,8 @@ QLabel* FigureLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Of a fixed size, a new figure repaints the label alone rather than laying the window out again.
+    label->setFixedSize(WindowSize().width() - 2 * Margin, FigureHeight);
     return label;
 }
 
@@ -66,20 +94,36 @@ TextWindow::TextWindow(Setup setup, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Пальцебег — тексты"));
     setFocusPolicy(Qt::StrongFocus);
+    setFont(LayoutFont("DejaVu Sans", FigurePixels));
+    setFixedSize(WindowSize());
+}
+
+void TextWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible || keyboard_)
+        return;
+    // The window goes to the screen while its controls are made; it paints once the event loop
+    // runs, with all of them.
+    FlushWindowRequests();
+    buildControls();
+}
+
+void TextWindow::buildControls()
+{
     layoutMenu_ = Menu(LayoutNames, this);
     materialMenu_ = Menu(MaterialNames, this);
     stageMenu_ = Menu({}, this);
     for (int stage = FirstSentenceStage; stage <= LastSentenceStage; ++stage)
         stageMenu_->addItem(QStringLiteral("Этап %1").arg(stage));
-    stageMenu_->hide();
     layoutMenu_->setAccessibleName(QStringLiteral("Раскладка"));
     materialMenu_->setAccessibleName(QStringLiteral("Материал"));
     stageMenu_->setAccessibleName(QStringLiteral("Этап"));
     notice_ = FigureLabel(this);
     notice_->setWordWrap(true);
+    notice_->setFixedHeight(NoticeLines * FigureHeight);
     warning_ = FigureLabel(this);
     warning_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0); background: rgb(255, 255, 225);"));
-    warning_->hide();
     SetAccessibleRole(warning_, QAccessible::Notification);
     view_ = new TextView(this);
     live_ = FigureLabel(this);
@@ -88,11 +132,14 @@ TextWindow::TextWindow(Setup setup, QWidget* parent)
     keyboard_ = new KeyboardHints(this);
 
     auto* choices = new QHBoxLayout;
+    choices->setSpacing(Spacing);
     choices->addWidget(layoutMenu_);
     choices->addWidget(materialMenu_);
     choices->addWidget(stageMenu_);
     choices->addStretch();
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(Margin, Margin, Margin, Margin);
+    column->setSpacing(Spacing);
     column->addLayout(choices);
     column->addWidget(notice_);
     column->addWidget(view_);
@@ -100,10 +147,14 @@ TextWindow::TextWindow(Setup setup, QWidget* parent)
     column->addWidget(line_);
     column->addWidget(session_);
     column->addWidget(warning_);
-    column->addWidget(keyboard_, 0, Qt::AlignHCenter);
+    // The room kept for the notice and the warning stays above the keyboard while they are hidden.
     column->addStretch();
+    column->addWidget(keyboard_, 0, Qt::AlignHCenter);
     session_->setText(LineFigureTexts::Session(0, 0, 0, 0));
     live_->setText(LineFigureTexts::Live(std::nullopt, 0));
+    // Made after the window was shown, each shows as it is told to.
+    for (QWidget* shown : std::initializer_list<QWidget*>{layoutMenu_, materialMenu_, view_, live_, line_, session_, keyboard_})
+        shown->show();
 
     connect(layoutMenu_, &QComboBox::activated, this, &TextWindow::chooseFromMenus);
     connect(stageMenu_, &QComboBox::activated, this, &TextWindow::chooseFromMenus);

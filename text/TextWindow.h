@@ -63,6 +63,9 @@ public:
     // Opens the learner's file as the file dialog would.
     void openFile(const QString& path);
 
+    // The first show builds the controls, after the window went to the screen.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -74,7 +77,7 @@ private:
         qint64 from = 0;
     };
 
-    void buildChoices();
+    void buildControls();
     void choose(Layout layout, Material material);
     void chooseFromMenus();
     void materialActivated();
@@ -112,14 +115,14 @@ private:
     qint64 sessionMilliseconds_ = 0;
     qint64 sessionErrors_ = 0;
 
-    QComboBox* layoutMenu_;
-    QComboBox* materialMenu_;
-    QComboBox* stageMenu_;
-    QLabel* notice_;
-    QLabel* warning_;
-    TextView* view_;
-    QLabel* live_;
-    QLabel* line_;
-    QLabel* session_;
-    KeyboardHints* keyboard_;
+    QComboBox* layoutMenu_ = nullptr;
+    QComboBox* materialMenu_ = nullptr;
+    QComboBox* stageMenu_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QLabel* warning_ = nullptr;
+    TextView* view_ = nullptr;
+    QLabel* live_ = nullptr;
+    QLabel* line_ = nullptr;
+    QLabel* session_ = nullptr;
+    KeyboardHints* keyboard_ = nullptr;
 };

@@ -27,7 +27,6 @@ int main(int argc, char* argv[])
     QTranslator qtTexts;
     InstallQtRussianTexts(qtTexts);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paltsebeg.Paltsebeg"));
-    QApplication::setWindowIcon(ProgramIcon());
     InstallTextViewAccessible();
 
     // The trainer's folder, where the launcher starts us too.
@@ -40,6 +39,9 @@ int main(int argc, char* argv[])
                        },
                        .seed = std::random_device{}()});
     window.show();
+    // Where no desktop entry is found, task bars show the window's own icon: its pictures take a
+    // few milliseconds, which the window's going to the screen need not wait for.
+    QApplication::setWindowIcon(ProgramIcon());
     // The help file, the key log and the word lists are read once the window is on screen.
     QTimer::singleShot(0, &window, &TextWindow::start);
     return QApplication::exec();
