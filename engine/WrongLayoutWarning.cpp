@@ -5,38 +5,30 @@
 #include "KeyHalf.h"
 #include "KeyMap.h"
 #include "KeyboardGeometry.h"
-#include "WrongPress.h"
 
 void WrongLayoutWarning::pressed(WindowOps& ops, QChar shown, QChar typed)
 {
-    if (typed == shown) {
-        reset(ops);
+    const QString& warning = run_.pressed(KeyHalf::Of(shown), typed, typed == shown);
+    if (warning == shown_)
         return;
-    }
-    const std::optional<KeyHalf> wanted = KeyHalf::Of(shown);
-    if (!wanted || ClassifyWrongPress(*wanted, typed) != WrongPress::OtherLayout) {
-        inARow_ = 0;
-        return;
-    }
-    if (++inARow_ < PressesInARow)
-        return;
-    ops.setText(Form2Controls::LayoutWarningLabel, WrongLayoutWarningText(wanted->layout));
-    if (!showing_)
-        ops.setVisible(Form2Controls::LayoutWarningLabel, true);
-    showing_ = true;
+    if (!warning.isEmpty())
+        ops.setText(Form2Controls::LayoutWarningLabel, warning);
+    if (warning.isEmpty() != shown_.isEmpty())
+        ops.setVisible(Form2Controls::LayoutWarningLabel, !warning.isEmpty());
+    shown_ = warning;
 }
 
 void WrongLayoutWarning::reset(WindowOps& ops)
 {
-    inARow_ = 0;
-    if (showing_)
+    run_.reset();
+    if (!shown_.isEmpty())
         ops.setVisible(Form2Controls::LayoutWarningLabel, false);
-    showing_ = false;
+    shown_.clear();
 }
 
 void WrongLayoutWarning::follow(WindowOps& ops, QChar onDisplay)
 {
-    if (!showing_)
+    if (shown_.isEmpty())
         return;
     const KeyMap::Entry* entry = KeyMap::entry(onDisplay);
     const bool overBottomRow = entry && entry->hint.top == KeyboardGeometry::DigitRowTop;

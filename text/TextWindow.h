@@ -4,7 +4,7 @@
 #include "FileText.h"
 #include "GradeLimits.h"
 #include "KeyboardMarks.h"
-#include "LayoutWarning.h"
+#include "OtherLayoutRun.h"
 #include "LineTyping.h"
 #include "ModeDraw.h"
 #include "SentencesMaterial.h"
@@ -108,7 +108,7 @@ private:
 
     std::vector<PreparedLine> lines_;
     LineTyping typing_;
-    LayoutWarning layoutWarning_;
+    OtherLayoutRun layoutWarning_;
     int sessionLines_ = 0;
     qint64 sessionPresses_ = 0;
     qint64 sessionTimedPresses_ = 0;

@@ -154,7 +154,7 @@ TEST(WarningPlace, NeverCoversTheKeyToType)
     using namespace KeyboardGeometry;
     Started t(WeakKeyTrainer{}, Form1Controls::RussianButton);
     WrongLayoutWarning warning;
-    for (int i = 0; i < WrongLayoutWarning::PressesInARow; ++i)
+    for (int i = 0; i < OtherLayoutRun::PressesInARow; ++i)
         warning.pressed(t.windows, u'ф', u'a');
     ASSERT_TRUE(t.warns());
     for (const KeyMap::Entry& entry : KeyMap::entries()) {

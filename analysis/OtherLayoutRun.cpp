@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LayoutWarning.h"
+#include "OtherLayoutRun.h"
 
 #include "WrongPress.h"
 
-const QString& LayoutWarning::pressed(std::optional<KeyHalf> wanted, QChar typed, bool right)
+const QString& OtherLayoutRun::pressed(std::optional<KeyHalf> wanted, QChar typed, bool right)
 {
     if (right) {
         reset();
@@ -15,7 +15,7 @@ const QString& LayoutWarning::pressed(std::optional<KeyHalf> wanted, QChar typed
     return text_;
 }
 
-void LayoutWarning::reset()
+void OtherLayoutRun::reset()
 {
     inARow_ = 0;
     text_.clear();
