@@ -21,6 +21,6 @@ void ShowKeyboardMarks(PictureWidget& keyboard, const KeyboardMarks& shown, cons
         keyboard.setPainter(std::move(painter));
         return;
     }
-    keyboard.setPainter(std::move(painter), FingerHintArea(keyboard.size()),
+    keyboard.setPainter(std::move(painter), FingerHintArea(keyboard.size()), marks.fingerHint,
                         [hint = marks.fingerHint](QPainter& p, QSize size) { PaintSpaceBar(p, size, hint); });
 }

@@ -20,17 +20,27 @@ void PictureWidget::setPainter(Painter painter)
 {
     painter_ = std::move(painter);
     picture_ = QPixmap();
+    patches_.clear();
     update();
 }
 
-void PictureWidget::setPainter(Painter painter, const QRect& area, const Painter& patch)
+void PictureWidget::setPainter(Painter painter, const QRect& area, const QString& patchName, const Painter& patch)
 {
     painter_ = std::move(painter);
     if (!picture_.isNull()) {
+        const qreal ratio = picture_.devicePixelRatio();
+        const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
         QPainter over(&picture_);
-        smoothly(over);
-        over.setClipRect(area);
-        patch(over, size());
+        if (const auto kept = patches_.constFind(patchName); kept != patches_.constEnd()) {
+            over.setCompositionMode(QPainter::CompositionMode_Source);
+            over.drawPixmap(QPointF(pixels.topLeft()) / ratio, *kept);
+        } else {
+            smoothly(over);
+            over.setClipRect(area);
+            patch(over, size());
+            over.end();
+            patches_.insert(patchName, picture_.copy(pixels));
+        }
     }
     update(area);
 }
@@ -41,6 +51,7 @@ const QPixmap& PictureWidget::picture(qreal ratio)
         picture_ = QPixmap(size() * ratio);
         picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::transparent);
+        patches_.clear();
         QPainter painter(&picture_);
         smoothly(painter);
         painter_(painter, size());

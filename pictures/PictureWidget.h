@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QPixmap>
 #include <QWidget>
 
@@ -20,8 +21,11 @@ public:
     // Shows another picture, painted whole when next shown.
     void setPainter(Painter painter);
     // Shows another picture that differs from the one shown only within `area`: `patch`, clipped to
-    // it, paints that part over the picture painted so far, and only that part is shown anew.
-    void setPainter(Painter painter, const QRect& area, const Painter& patch);
+    // it, paints that part over the picture painted so far, and only that part is shown anew. The
+    // part is kept under `patchName` until the picture is painted whole again: the same name copies
+    // it back rather than painting it again, as a key press on the text window does with its
+    // handful of finger hints.
+    void setPainter(Painter painter, const QRect& area, const QString& patchName, const Painter& patch);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,4 +35,5 @@ private:
 
     Painter painter_;
     QPixmap picture_;
+    QHash<QString, QPixmap> patches_;
 };

@@ -296,6 +296,7 @@ TEST_P(MarkedKeyboard, ShowsTheMarksAsPainted)
         firstCourseLevel("правый средний + левый Shift"),
         firstCourseLevel(""),
         firstCourseLevel("левый мизинец"),
+        firstCourseLevel("правый средний + левый Shift"),
         {},
     };
     for (const KeyboardMarks& marks : steps) {
