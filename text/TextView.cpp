@@ -81,14 +81,20 @@ void TextView::press(bool right)
         return;
     const qsizetype line = typing_.currentLine();
     const QString before = typing_.currentText();
+    // Painted at once, before the window works out what follows the press (the figures, the
+    // hints, at a line's end its record and the lines drawn after it): what was typed is what the
+    // learner looks at, and it reaches the screen first.
     if (typing_.press(right)) {
         textChanged(before);
+        repaint();
         Q_EMIT lineFinished(line);
         return;
     }
     // Only the character typed and the one the caret moved to look different now.
-    for (const qsizetype changed : {typing_.caret() - 1, typing_.caret()})
-        update(characterRect(changed).adjusted(-2, -1, 2, CaretUnderline + 1).toAlignedRect());
+    QRegion changed;
+    for (const qsizetype index : {typing_.caret() - 1, typing_.caret()})
+        changed += characterRect(index).adjusted(-2, -1, 2, CaretUnderline + 1).toAlignedRect();
+    repaint(changed);
     QAccessibleTextCursorEvent moved(this, int(typing_.caret()));
     QAccessible::updateAccessibility(&moved);
 }

@@ -323,14 +323,17 @@ void TextWindow::press(QChar typed)
     if (!wanted)
         return;
     const bool right = typing_.press(typed, setup_.clock());
+    const bool lineGoesOn = !typing_.finished();
+    // The text shows the press before anything else is worked out; finishing the line comes back
+    // through lineFinished, which shows its figures and starts the next.
+    view_->press(right);
     const std::optional<TextKey> key = TextKey::Of(wanted->character, wanted->layout);
     const std::optional<KeyHalf> half = key && key->key ? std::optional(KeyHalf{*key->key, wanted->layout}) : std::nullopt;
     const QString& warning = layoutWarning_.pressed(half, typed, right);
     warning_->setText(warning);
     warning_->setVisible(!warning.isEmpty());
-    live_->setText(LineFigureTexts::Live(typing_.speed(), typing_.errors()));
-    // Finishing the line comes back through lineFinished before the hints move on.
-    view_->press(right);
+    if (lineGoesOn)
+        live_->setText(LineFigureTexts::Live(typing_.speed(), typing_.errors()));
     showNextHints();
 }
 
