@@ -7,9 +7,9 @@
 //       (new pixels) on it. The program is left running, its output going nowhere.
 //   x_event_watch keys WINDOW COUNT KEYSYM [X,Y,W,H]
 //       presses the key COUNT times through XTest and prints, per press, the milliseconds from
-//       the press to the first damage on WINDOW; damage that lies wholly inside the rectangle
-//       X,Y,W,H of the window (a clock that ticks on its own) is not counted. Between presses it
-//       lets the window settle for 200 ms.
+//       the press to the first damage on WINDOW and to the last before it settles (200 ms with
+//       no damage); damage that lies wholly inside the rectangle X,Y,W,H of the window (a clock
+//       that ticks on its own) is not counted.
 //
 // Damage is watched on the root window, which takes in every window drawn on the screen, so no
 // drawing can slip past before a window of its own is watched.
@@ -174,10 +174,23 @@ int keys(Window window, int count, const char* keysymName, XRectangle ignored)
     ignored.x = short(ignored.x + area.x);
     ignored.y = short(ignored.y + area.y);
 
+    auto counts = [&](const XEvent& event) {
+        const auto damage = watch.damaged(event);
+        return damage && intersects(*damage, area) && !within(*damage, ignored);
+    };
+    // Waits until 200 ms pass with no damage counted; returns when the last came.
     auto settle = [&] {
-        const auto until = Clock::now() + std::chrono::milliseconds(200);
-        while (Clock::now() < until)
-            watch.next(int(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count()) + 1);
+        std::optional<Clock::time_point> last;
+        auto until = Clock::now() + std::chrono::milliseconds(200);
+        while (Clock::now() < until) {
+            const auto received =
+                watch.next(int(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count()) + 1);
+            if (received && counts(received->event)) {
+                last = received->at;
+                until = received->at + std::chrono::milliseconds(200);
+            }
+        }
+        return last;
     };
     settle();
     for (int i = 0; i < count; ++i) {
@@ -186,17 +199,17 @@ int keys(Window window, int count, const char* keysymName, XRectangle ignored)
         XFlush(watch.display);
         std::optional<double> drawn;
         while (auto received = watch.next(2000)) {
-            const auto damage = watch.damaged(received->event);
-            if (damage && intersects(*damage, area) && !within(*damage, ignored)) {
+            if (counts(received->event)) {
                 drawn = ms(pressed, received->at);
                 break;
             }
         }
-        XTestFakeKeyEvent(watch.display, key, False, CurrentTime);
-        XFlush(watch.display);
         if (!drawn)
             fail("a key press drew nothing");
-        std::printf("%.3f\n", *drawn);
+        const std::optional<Clock::time_point> last = settle();
+        std::printf("%.3f %.3f\n", *drawn, last ? ms(pressed, *last) : *drawn);
+        XTestFakeKeyEvent(watch.display, key, False, CurrentTime);
+        XFlush(watch.display);
         settle();
     }
     return 0;

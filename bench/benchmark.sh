@@ -11,9 +11,10 @@
 #   idle         CPU over the 10 s that begin 3 s after the window maps, no input
 #   blinking     the trainer after an exercise, START blinking, no input: CPU over 10 s
 #   drill        the trainer with an exercise started and no key typed: CPU over 10 s
-#   key          a key press to the first new pixels on the exercise window (median of 14 keys)
+#   key          a key press to the first new pixels on the exercise window (median of 14 keys),
+#                and to the last before the window settles
 #   text key     the same on the text window, its words shown: it takes every key as an attempt
-#                at the next character, so the same letter serves
+#                at the next character, so the same letter serves; its last pixels are the hints
 #
 # The minimal window is measured in the same states where it has one: idle; its label showing
 # each key; and with --clock, its label showing a clock of tenths of a second, like the drill.
@@ -72,6 +73,14 @@ cpu_ms_over_10s() {  # pid
 }
 peak_mib() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+# key_medians WINDOW [RECT]: presses a 14 times; sets first and last, the medians of the press to the
+# first and to the last new pixels.
+key_medians() {
+    local times
+    times=$("$watch" keys "$1" 14 a ${2:-})
+    first=$(cut -d' ' -f1 <<<"$times" | median)
+    last=$(cut -d' ' -f2 <<<"$times" | median)
+}
 
 # Start-up: the programs take turns, after one start each to warm the caches.
 declare -A maps drawns
@@ -112,7 +121,8 @@ exercise=$(xdotool search --onlyvisible --pid "$pid" | head -1)
 drill=$(cpu_ms_over_10s "$pid")
 # Fourteen keys, the clock's own label (at 352, 24 in the exercise window) left out; the
 # fifteenth ends the exercise, Return closes the result box and START blinks.
-key=$("$watch" keys "$exercise" 14 a 352,24,80,24 | median)
+key_medians "$exercise" 352,24,80,24
+key=$first key_last=$last
 xdotool key a
 sleep 1
 xdotool key Return
@@ -123,12 +133,14 @@ finish
 # The same key presses and clock on the minimal window.
 launch "$minimal"
 xdotool windowfocus --sync "$window"
-key_minimal=$("$watch" keys "$window" 14 a | median)
+key_medians "$window"
+key_minimal=$first key_minimal_last=$last
 finish
 launch "$text"
 sleep 1
 xdotool windowfocus --sync "$window"
-key_text=$("$watch" keys "$window" 14 a | median)
+key_medians "$window"
+key_text=$first key_text_last=$last
 finish
 launch "$minimal" --clock
 sleep 1
@@ -149,6 +161,7 @@ echo "| idle, CPU per 10 s | ${idle[trainer]} ms | ${idle[minimal]} ms | |"
 echo "| after an exercise, START blinking, CPU per 10 s | $blinking ms | | |"
 echo "| drill, clock running, CPU per 10 s | $drill ms | $clock_minimal ms (its label as a clock) | $(ratio "$drill" "$clock_minimal") |"
 echo "| key press → new pixels (median of 14) | $key ms | $key_minimal ms (its label shows the key) | $(ratio "$key" "$key_minimal") |"
+echo "| key press → its last new pixels | $key_last ms | $key_minimal_last ms | $(ratio "$key_last" "$key_minimal_last") |"
 echo
 echo "| | PaltsebegText | minimal Qt Widgets window | ratio |"
 echo "| --- | --- | --- | --- |"
@@ -157,6 +170,7 @@ echo "| start → first pixels | $drawn_x ms | $drawn_m ms | $(ratio "$drawn_x" 
 echo "| peak memory | ${peak[text]} MiB | ${peak[minimal]} MiB | $(ratio "${peak[text]}" "${peak[minimal]}") |"
 echo "| idle, CPU per 10 s | ${idle[text]} ms | ${idle[minimal]} ms | |"
 echo "| key press → new pixels (median of 14) | $key_text ms | $key_minimal ms (its label shows the key) | $(ratio "$key_text" "$key_minimal") |"
+echo "| key press → its last new pixels (the hints) | $key_text_last ms | $key_minimal_last ms | $(ratio "$key_text_last" "$key_minimal_last") |"
 if [ "$peers" = yes ]; then
     echo
     echo "| peer | start → window mapped | peak memory | idle, CPU per 10 s |"
