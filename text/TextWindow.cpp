@@ -94,7 +94,7 @@ TextWindow::TextWindow(Setup setup, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Пальцебег — тексты"));
     setFocusPolicy(Qt::StrongFocus);
-    setFont(LayoutFont("DejaVu Sans", FigurePixels));
+    setFont(LayoutFont("Liberation Sans", FigurePixels));
     setFixedSize(WindowSize());
 }
 
