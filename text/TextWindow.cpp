@@ -123,7 +123,12 @@ void TextWindow::buildControls()
     notice_->setWordWrap(true);
     notice_->setFixedHeight(NoticeLines * FigureHeight);
     warning_ = FigureLabel(this);
-    warning_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0); background: rgb(255, 255, 225);"));
+    // Colours by the palette: a style sheet would bring the whole style sheet machinery in.
+    QPalette warningColours = warning_->palette();
+    warningColours.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    warningColours.setColor(QPalette::Window, QColor(255, 255, 225));
+    warning_->setPalette(warningColours);
+    warning_->setAutoFillBackground(true);
     SetAccessibleRole(warning_, QAccessible::Notification);
     view_ = new TextView(this);
     live_ = FigureLabel(this);
