@@ -4,6 +4,7 @@
 #include "TypingLines.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QWidget>
 
 #include <optional>
@@ -58,12 +59,14 @@ private:
         qreal baseline = 0;
     };
     // The current line as set, with its characters' edges: the left of each, the end of the last,
-    // and the end of a space after it, where the caret stands at the line's end.
+    // and the end of a space after it, where the caret stands at the line's end; and the glyphs
+    // of each character where the line's shaping put them, in the widget's pixels.
     struct CurrentLine {
         QString text;
         int width = 0;
         LineSetting set;
         std::vector<qreal> edges;
+        std::vector<QList<QGlyphRun>> glyphs;
         qreal top = 0;
         qreal height = 0;
     };
