@@ -142,6 +142,12 @@ const TextView::CurrentLine& TextView::currentLineSet() const
         set.edges.push_back(laid.cursorToX(int(index)));
     for (qsizetype index = 0; index < line.size(); ++index)
         set.glyphs.push_back(laid.glyphRuns(int(index), 1));
+    QTextLayout mark(SpaceMark, set.set.font);
+    mark.beginLayout();
+    const QTextLine markLine = mark.createLine();
+    mark.endLayout();
+    set.spaceMark = markLine.glyphRuns();
+    set.spaceMarkWidth = markLine.naturalTextWidth();
     const QFontMetricsF metrics(set.set.font);
     set.edges.push_back(set.edges.back() + metrics.horizontalAdvance(QLatin1Char(' ')));
     set.top = set.set.baseline - metrics.ascent();
@@ -208,7 +214,6 @@ void TextView::paintCurrentLine(QPainter& painter, const QString& line, const QR
 
     // Only the characters under the repainted part are painted, each from the glyphs the line's
     // shaping gave it, so that their letters keep the font's spacing.
-    painter.setFont(set.set.font);
     const auto edge = [&set](qsizetype index) { return set.edges[std::size_t(index)]; };
     qsizetype start = 0;
     while (start < line.size() && edge(start + 1) < dirty.left() - 1)
@@ -223,7 +228,9 @@ void TextView::paintCurrentLine(QPainter& painter, const QString& line, const QR
             painter.drawGlyphRun(QPointF(), glyphs);
         if ((look == Look::Wrong || look == Look::Caret) && line[index] == QLatin1Char(' ')) {
             painter.setPen(look == Look::Caret ? ink : WrongInk);
-            painter.drawText(characterRect(index), Qt::AlignCenter | Qt::TextDontClip, SpaceMark);
+            const QPointF centred((edge(index) + edge(index + 1) - set.spaceMarkWidth) / 2, set.top);
+            for (const QGlyphRun& glyphs : set.spaceMark)
+                painter.drawGlyphRun(centred, glyphs);
         }
     }
 }
