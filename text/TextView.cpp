@@ -131,14 +131,23 @@ const TextView::CurrentLine& TextView::currentLineSet() const
     const QString line = typing_.currentText();
     if (current_ && current_->text == line && current_->width == width())
         return *current_;
-    // Laid out once for the line's presses: a press repaints two of its characters.
+    // Laid out and shaped once for the line's presses: a press repaints two of its characters.
     CurrentLine set{line, width(), setting(0, line)};
     QTextLayout layout(line, set.set.font);
     layout.beginLayout();
-    const QTextLine laid = layout.createLine();
+    QTextLine laid = layout.createLine();
     layout.endLayout();
+    laid.setPosition(QPointF(set.set.left, set.set.baseline - laid.ascent()));
     for (qsizetype index = 0; index <= line.size(); ++index)
-        set.edges.push_back(set.set.left + laid.cursorToX(int(index)));
+        set.edges.push_back(laid.cursorToX(int(index)));
+    for (qsizetype index = 0; index < line.size(); ++index)
+        set.glyphs.push_back(laid.glyphRuns(int(index), 1));
+    QTextLayout mark(SpaceMark, set.set.font);
+    mark.beginLayout();
+    const QTextLine markLine = mark.createLine();
+    mark.endLayout();
+    set.spaceMark = markLine.glyphRuns();
+    set.spaceMarkWidth = markLine.naturalTextWidth();
     const QFontMetricsF metrics(set.set.font);
     set.edges.push_back(set.edges.back() + metrics.horizontalAdvance(QLatin1Char(' ')));
     set.top = set.set.baseline - metrics.ascent();
@@ -203,9 +212,8 @@ void TextView::paintCurrentLine(QPainter& painter, const QString& line, const QR
     painter.fillRect(caret.adjusted(-1, 0, 1, 0), CaretGround);
     painter.fillRect(QRectF(caret.left() - 1, caret.bottom(), caret.width() + 2, CaretUnderline), CaretLine);
 
-    painter.setFont(set.set.font);
-    // Only the characters under the repainted part are set, in runs of those that look alike, so
-    // that their letters keep the font's spacing.
+    // Only the characters under the repainted part are painted, each from the glyphs the line's
+    // shaping gave it, so that their letters keep the font's spacing.
     const auto edge = [&set](qsizetype index) { return set.edges[std::size_t(index)]; };
     qsizetype start = 0;
     while (start < line.size() && edge(start + 1) < dirty.left() - 1)
@@ -213,21 +221,16 @@ void TextView::paintCurrentLine(QPainter& painter, const QString& line, const QR
     qsizetype stop = start;
     while (stop < line.size() && edge(stop) <= dirty.right() + 1)
         ++stop;
-    while (start < stop) {
-        const Look look = LookOf(typing_, start);
-        qsizetype end = start + 1;
-        while (end < stop && LookOf(typing_, end) == look)
-            ++end;
-        const QColor runInk = look == Look::Typed ? typedInk : look == Look::Wrong ? WrongInk : ink;
-        painter.setPen(runInk);
-        painter.drawText(QPointF(edge(start), set.set.baseline), line.mid(start, end - start));
-        if (look == Look::Wrong || look == Look::Caret) {
+    for (qsizetype index = start; index < stop; ++index) {
+        const Look look = LookOf(typing_, index);
+        painter.setPen(look == Look::Typed ? typedInk : look == Look::Wrong ? WrongInk : ink);
+        for (const QGlyphRun& glyphs : set.glyphs[std::size_t(index)])
+            painter.drawGlyphRun(QPointF(), glyphs);
+        if ((look == Look::Wrong || look == Look::Caret) && line[index] == QLatin1Char(' ')) {
             painter.setPen(look == Look::Caret ? ink : WrongInk);
-            for (qsizetype index = start; index < end; ++index) {
-                if (line[index] == QLatin1Char(' '))
-                    painter.drawText(characterRect(index), Qt::AlignCenter | Qt::TextDontClip, SpaceMark);
-            }
+            const QPointF centred((edge(index) + edge(index + 1) - set.spaceMarkWidth) / 2, set.top);
+            for (const QGlyphRun& glyphs : set.spaceMark)
+                painter.drawGlyphRun(centred, glyphs);
         }
-        start = end;
     }
 }

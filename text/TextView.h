@@ -4,6 +4,7 @@
 #include "TypingLines.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QWidget>
 
 #include <optional>
@@ -58,12 +59,17 @@ private:
         qreal baseline = 0;
     };
     // The current line as set, with its characters' edges: the left of each, the end of the last,
-    // and the end of a space after it, where the caret stands at the line's end.
+    // and the end of a space after it, where the caret stands at the line's end; the glyphs of
+    // each character where the line's shaping put them, in the widget's pixels; and those of the
+    // mark that shows a space, from the top left of its line, and its width.
     struct CurrentLine {
         QString text;
         int width = 0;
         LineSetting set;
         std::vector<qreal> edges;
+        std::vector<QList<QGlyphRun>> glyphs;
+        QList<QGlyphRun> spaceMark;
+        qreal spaceMarkWidth = 0;
         qreal top = 0;
         qreal height = 0;
     };

@@ -4,7 +4,10 @@
 #include "TextViewAccessible.h"
 
 #include <QAccessible>
+#include <QImage>
+#include <QPaintEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,5 +102,77 @@ TEST(TextViewWidth, SetsALineTooWideForItSmallerRatherThanCuttingIt)
     EXPECT_LE(end.left(), view.width());
     EXPECT_GT(end.left(), view.width() / 2);
 }
+
+// What a press repaints, painted at a device pixel ratio over the picture of the view before it,
+// as the window's backing store keeps it: the characters of a line are shaped once, and each
+// press paints a few of them, so these must come out as the view painted afresh paints them.
+class PaintedByPresses : public QObject {
+public:
+    PaintedByPresses(TextView& view, int ratio) : view_(view), picture_(view.size() * ratio, QImage::Format_ARGB32)
+    {
+        picture_.setDevicePixelRatio(ratio);
+        view_.render(&picture_);
+        view_.installEventFilter(this);
+    }
+
+    // The press, its repaints painted over the picture; false if it repainted nothing.
+    bool press(bool right)
+    {
+        repainted_ = {};
+        view_.press(right);
+        const QRegion repainted = repainted_;
+        view_.render(&picture_, repainted.boundingRect().topLeft(), repainted);
+        return !repainted.isEmpty();
+    }
+
+    const QImage& picture() const { return picture_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            repainted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    TextView& view_;
+    QImage picture_;
+    QRegion repainted_;
+};
+
+// A device pixel ratio, and a width of the view: its own, or narrower, where the lines are set smaller.
+using PressPainting = testing::TestWithParam<std::tuple<int, int>>;
+
+TEST_P(PressPainting, PaintsTheCharactersAsTheViewPaintedAfreshDoes)
+{
+    const auto [ratio, narrowing] = GetParam();
+    // Pairs that kern, spaces typed wrong and under the caret, and a line's end.
+    const QStringList lines{u"Тут Гарь, ТАЯ «Уж» AVA Ty "_s, u"То, что Ёж. "_s, u"раму"_s};
+    const QString presses = u"rrwrwwrrrrwrrrrrrrrrrrrrrr" u"rwrrrwrr"_s;
+    const QSize size = TextView::Size() - QSize(narrowing, 0);
+    TextView view;
+    view.setLines(lines);
+    view.resize(size);
+    view.show();
+    // Only a window on the screen paints its presses at once.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    PaintedByPresses painted(view, ratio);
+    for (qsizetype count = 1; count <= presses.size(); ++count) {
+        ASSERT_TRUE(painted.press(presses[count - 1] == u'r'));
+        TextView fresh;
+        fresh.setLines(lines);
+        fresh.resize(size);
+        for (qsizetype press = 0; press < count; ++press)
+            fresh.press(presses[press] == u'r');
+        QImage afresh(size * ratio, QImage::Format_ARGB32);
+        afresh.setDevicePixelRatio(ratio);
+        fresh.render(&afresh);
+        ASSERT_TRUE(painted.picture() == afresh) << "after " << count << " presses";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RatiosAndWidths, PressPainting,
+                         testing::Combine(testing::Values(1, 2), testing::Values(0, TextView::Size().width() / 3)));
 
 }  // namespace
