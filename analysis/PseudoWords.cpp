@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PseudoWords.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -16,11 +15,14 @@ constexpr int MostTries = 100;
 PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
     : offensive_(std::move(offensive))
 {
-    QHash<char16_t, int> indexOf;
+    // Each letter's index by its offset into the list's block.
+    std::array<int, 256> indexOf{};
+    indexOf.fill(-1);
+    const auto index = [&](QChar c) -> int& { return indexOf[c.unicode() - list.block()]; };
     for (const RankedWord& ranked : list.words()) {
         for (const QChar c : ranked.word) {
-            if (!indexOf.contains(c.unicode())) {
-                indexOf.insert(c.unicode(), int(alphabet_.size()));
+            if (index(c) < 0) {
+                index(c) = int(alphabet_.size());
                 alphabet_ += c;
             }
         }
@@ -33,7 +35,7 @@ PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
         int beforeLast = edge();
         int last = edge();
         for (qsizetype i = 0; i <= ranked.word.size(); ++i) {
-            const int current = i < ranked.word.size() ? indexOf.value(ranked.word[i].unicode()) : edge();
+            const int current = i < ranked.word.size() ? index(ranked.word[i]) : edge();
             ++afterTwo[(std::size_t(beforeLast) * n + last) * n + current];
             ++afterOne_[std::size_t(last) * n + current];
             beforeLast = last;

@@ -17,10 +17,11 @@ public:
     {
     }
 
-    bool heldBy(QStringView word) const
+    bool heldBy(const Letters auto& word) const
     {
-        return letterSet_.containsAny(word) ||
-               std::ranges::any_of(pairs_, [word](const QString& pair) { return word.contains(pair); });
+        return letterSet_.containsAny(word) || std::ranges::any_of(pairs_, [&word](const QString& pair) {
+                   return !std::ranges::search(word, pair).empty();
+               });
     }
 
     // Whether a word of these letters can hold the focus.

@@ -39,6 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"damaged lines passed over",
                              "1\tв\n\nи\n0\tне\n-3\tна\nx\tс\n6\t\n7\tЧто\n8\tдва слова\n9\tтак\r\n10\tон\n",
                              {{1, "в"}, {10, "он"}}},
+                    ListCase{"words outside the first word's block passed over",
+                             "1\tкот\n2\tcat\n3\tдом\n4\tкоt\n5\tёж\n",
+                             {{1, "кот"}, {3, "дом"}, {5, "ёж"}}},
+                    ListCase{"the block of the first sound word",
+                             "1\tCat\n2\tкот\n3\tcafé\n4\tдом\n",
+                             {{2, "кот"}, {4, "дом"}}},
+                    ListCase{"a Latin block holds its accented letters", "1\tcafé\n2\tœuvre\n3\tnaïve\n",
+                             {{1, "café"}, {3, "naïve"}}},
                     ListCase{"nothing", "", {}}));
 
 struct FragmentCase {
