@@ -19,8 +19,8 @@ PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
     std::array<int, 256> indexOf{};
     indexOf.fill(-1);
     const auto index = [&](QChar c) -> int& { return indexOf[c.unicode() - list.block()]; };
-    for (const RankedWord& ranked : list.words()) {
-        for (const QChar c : ranked.word) {
+    for (const ListWord& word : list.words()) {
+        for (const QChar c : word) {
             if (index(c) < 0) {
                 index(c) = int(alphabet_.size());
                 alphabet_ += c;
@@ -31,11 +31,11 @@ PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
     // Counted in a full cube for speed, then kept for the threes the list has only.
     std::vector<int> afterTwo(std::size_t(n) * n * n, 0);
     afterOne_.assign(std::size_t(n) * n, 0);
-    for (const RankedWord& ranked : list.words()) {
+    for (const ListWord& word : list.words()) {
         int beforeLast = edge();
         int last = edge();
-        for (qsizetype i = 0; i <= ranked.word.size(); ++i) {
-            const int current = i < ranked.word.size() ? index(ranked.word[i]) : edge();
+        for (qsizetype i = 0; i <= word.size(); ++i) {
+            const int current = i < word.size() ? index(word[i]) : edge();
             ++afterTwo[(std::size_t(beforeLast) * n + last) * n + current];
             ++afterOne_[std::size_t(last) * n + current];
             beforeLast = last;

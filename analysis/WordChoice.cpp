@@ -73,7 +73,7 @@ int WordChoice::Pool::draw(const WordList& list, ExerciseRandom& random) const
     const std::size_t end = std::min(words.size(), (block + 1) * BlockSize);
     std::size_t i = block * BlockSize;
     for (; i + 1 < end; ++i) {
-        left -= WeightOf(list[words[i]]);
+        left -= WeightOf(list.rank(words[i]));
         if (left < 0)
             break;
     }
@@ -85,9 +85,8 @@ WordChoice::WordChoice(const WordList& list, QStringView allowedLetters, PseudoW
 {
     fitting_.reserve(std::size_t(list.size()));
     for (int i = 0; i < list.size(); ++i) {
-        const RankedWord ranked = list[i];
-        if (allowed_.containsAll(ranked.word))
-            fitting_.add(i, WeightOf(ranked));
+        if (allowed_.containsAll(list.word(i)))
+            fitting_.add(i, WeightOf(list.rank(i)));
     }
 }
 
@@ -97,9 +96,8 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
     Pool focused;
     focused.reserve(fitting_.words.size());
     for (const int word : fitting_.words) {
-        const RankedWord ranked = list_[word];
-        if (focusTest.heldBy(ranked.word))
-            focused.add(word, WeightOf(ranked));
+        if (focusTest.heldBy(list_.word(word)))
+            focused.add(word, WeightOf(list_.rank(word)));
     }
     const double pseudoShare = std::max(0.0, 1 - double(fittingWords()) / FewestListWords);
     const bool focusPossible = !focused.empty() || (pseudoShare > 0 && focusTest.possibleWith(allowed_));
@@ -113,7 +111,7 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
         const Pool& pool = needsFocus ? focused : fitting_;
         std::optional<QString> word;
         for (int tries = 0; tries < MostTries && !word; ++tries) {
-            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : list_[pool.draw(list_, random)].word.toString();
+            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : list_.word(pool.draw(list_, random)).toString();
             if (word && (length + word->size() + 1 > TextLines::LineLength || line.contains(*word) ||
                          (needsFocus && !focusTest.heldBy(*word))))
                 word.reset();

@@ -67,7 +67,7 @@ private:
         int draw(const WordList& list, ExerciseRandom& random) const;
     };
 
-    static double WeightOf(const RankedWord& ranked) { return 1 / (ranked.rank + RankOffset); }
+    static double WeightOf(int rank) { return 1 / (rank + RankOffset); }
 
     WordList list_;
     Pool fitting_;

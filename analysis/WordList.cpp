@@ -85,21 +85,26 @@ WordList WordList::Parse(QByteArrayView bytes)
     // letters would be copied each time they double and once more to give back the room left.
     qsizetype words = 0;
     qsizetype letters = 0;
-    ForEachWordOfOneBlock(bytes, [&](int, QStringView word, char16_t) {
+    qsizetype runs = 0;
+    int lastRank = 0;
+    ForEachWordOfOneBlock(bytes, [&](int rank, QStringView word, char16_t) {
         ++words;
         letters += word.size();
+        runs += rank != lastRank;
+        lastRank = rank;
     });
     WordList list;
     list.letters_.reserve(letters);  // resize alone would leave room to grow
     list.letters_.resize(letters);
     char* letter = list.letters_.data();
     list.ends_.reserve(words);
-    list.ranks_.reserve(words);
+    list.runs_.reserve(runs);
     ForEachWordOfOneBlock(bytes, [&](int rank, QStringView word, char16_t block) {
         list.block_ = block;
         letter = std::ranges::transform(word, letter, [block](QChar c) { return char(c.unicode() - block); }).out;
+        if (list.runs_.isEmpty() || list.runs_.back().rank != rank)
+            list.runs_.append({int(list.ends_.size()), rank});
         list.ends_.append(int(letter - list.letters_.constData()));
-        list.ranks_.append(rank);
     });
     return list;
 }
@@ -107,4 +112,9 @@ WordList WordList::Parse(QByteArrayView bytes)
 WordList WordList::Load(const QString& path)
 {
     return Parse(ReadFileBytes(path));
+}
+
+int WordList::rank(qsizetype i) const
+{
+    return std::prev(std::ranges::upper_bound(runs_, i, {}, &Run::first))->rank;
 }

@@ -31,17 +31,12 @@ private:
     std::ranges::transform_view<std::string_view, LetterInBlock> letters_;
 };
 
-struct RankedWord {
-    int rank = 0;  // 1 for the commonest; words that tie share one
-    ListWord word;  // into the list it came from
-};
-
 // A language's words in rank order, as assets/words keeps them: UTF-8, one "RANK<TAB>word" a line.
 // The words are kept one after another in a single byte string, each found by where it ends: tens
 // of thousands of strings of their own would take several times the memory. A list is of one
 // alphabet, so each letter is kept in a byte, as its offset into the block of 256 codes the first
-// word's first letter lies in (а–я and ё in U+0400–U+04FF, a–z in U+0000–U+00FF). A copy shares the
-// words.
+// word's first letter lies in (а–я and ё in U+0400–U+04FF, a–z in U+0000–U+00FF). Words that tie
+// come one after another, so a rank is kept once for each run of them. A copy shares the words.
 class WordList {
 public:
     // The sound lines of the bytes, in their order; a line without a positive rank, a tab and a
@@ -53,20 +48,30 @@ public:
     qsizetype size() const { return ends_.size(); }
     // The block of 256 codes the letters lie in: the first code of it.
     char16_t block() const { return block_; }
-    RankedWord operator[](qsizetype i) const
+    // The word at a place in the list, read in place.
+    ListWord word(qsizetype i) const
     {
         const int start = i ? ends_[i - 1] : 0;
-        return {ranks_[i], ListWord(std::string_view(letters_.constData() + start, ends_[i] - start), block_)};
+        return ListWord(std::string_view(letters_.constData() + start, ends_[i] - start), block_);
     }
-    // Every word in order, as RankedWord.
+    // 1 for the commonest; words that tie share one. Found among the runs, so looked up only for
+    // the words that need it.
+    int rank(qsizetype i) const;
+    // Every word in order.
     auto words() const
     {
-        return std::views::iota(qsizetype(0), size()) | std::views::transform([this](qsizetype i) { return (*this)[i]; });
+        return std::views::iota(qsizetype(0), size()) | std::views::transform([this](qsizetype i) { return word(i); });
     }
 
 private:
+    // Words that follow one another with one rank, from the first of them on.
+    struct Run {
+        int first = 0;
+        int rank = 0;
+    };
+
     char16_t block_ = 0;
     QByteArray letters_;  // each letter's offset into block_
     QList<int> ends_;  // where each word ends in letters_
-    QList<int> ranks_;
+    QList<Run> runs_;  // by their first word
 };

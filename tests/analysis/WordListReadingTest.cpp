@@ -27,8 +27,8 @@ TEST_P(WordListParse, KeepsTheSoundLinesInOrder)
         expected.emplace_back(rank, QString::fromUtf8(word));
     const WordList list = WordList::Parse(GetParam().bytes);
     std::vector<std::pair<int, QString>> parsed;
-    for (const RankedWord& ranked : list.words())
-        parsed.emplace_back(ranked.rank, ranked.word.toString());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        parsed.emplace_back(list.rank(i), list.word(i).toString());
     EXPECT_EQ(parsed, expected);
 }
 
