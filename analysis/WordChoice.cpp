@@ -91,9 +91,10 @@ int WordChoice::Pool::draw(const WordList& list, ExerciseRandom& random) const
 WordChoice::WordChoice(const WordList& list, QStringView allowedLetters, PseudoWords pseudoWords)
     : list_(list), fitting_(std::size_t(list.size())), allowed_(allowedLetters), pseudoWords_(std::move(pseudoWords))
 {
+    WordList::RanksInOrder ranks(list);
     for (int i = 0; i < list.size(); ++i) {
         if (allowed_.containsAll(list.word(i)))
-            fitting_.add(i, WeightOf(list.rank(i)));
+            fitting_.add(i, WeightOf(ranks.rank(i)));
     }
 }
 
@@ -101,10 +102,11 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
 {
     const FocusTest focusTest(focus);
     Pool focused(fitting_.size());
+    WordList::RanksInOrder ranks(list_);
     for (std::size_t i = 0; i < fitting_.size(); ++i) {
         const int word = fitting_.word(i);
         if (focusTest.heldBy(list_.word(word)))
-            focused.add(word, WeightOf(list_.rank(word)));
+            focused.add(word, WeightOf(ranks.rank(word)));
     }
     const double pseudoShare = std::max(0.0, 1 - double(fittingWords()) / FewestListWords);
     const bool focusPossible = !focused.empty() || (pseudoShare > 0 && focusTest.possibleWith(allowed_));

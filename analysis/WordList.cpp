@@ -116,5 +116,10 @@ WordList WordList::Load(const QString& path)
 
 int WordList::rank(qsizetype i) const
 {
-    return std::prev(std::ranges::upper_bound(runs_, i, {}, &Run::first))->rank;
+    // The last run that begins at i or before, halving the runs without a branch to mispredict:
+    // the lines' draws look up many ranks in a row.
+    const Run* run = runs_.constData();
+    for (qsizetype left = runs_.size(); left > 1; left -= left / 2)
+        run = run[left / 2].first <= i ? run + left / 2 : run;
+    return run->rank;
 }

@@ -38,6 +38,12 @@ private:
 // word's first letter lies in (а–я and ё in U+0400–U+04FF, a–z in U+0000–U+00FF). Words that tie
 // come one after another, so a rank is kept once for each run of them. A copy shares the words.
 class WordList {
+    // Words that follow one another with one rank, from the first of them on.
+    struct Run {
+        int first = 0;
+        int rank = 0;
+    };
+
 public:
     // The sound lines of the bytes, in their order; a line without a positive rank, a tab and a
     // word of lower-case letters of the first such word's block is passed over.
@@ -57,6 +63,22 @@ public:
     // 1 for the commonest; words that tie share one. Found among the runs, so looked up only for
     // the words that need it.
     int rank(qsizetype i) const;
+    // The ranks of words taken in the order of their places, each found from where the one before
+    // was: a pass over the list finds them all in the time of a few look-ups.
+    class RanksInOrder {
+    public:
+        explicit RanksInOrder(const WordList& list) : runs_(list.runs_) {}
+        int rank(qsizetype i)
+        {
+            while (run_ + 1 < runs_.size() && runs_[run_ + 1].first <= i)
+                ++run_;
+            return runs_[run_].rank;
+        }
+
+    private:
+        const QList<Run>& runs_;
+        qsizetype run_ = 0;
+    };
     // Every word in order.
     auto words() const
     {
@@ -64,12 +86,6 @@ public:
     }
 
 private:
-    // Words that follow one another with one rank, from the first of them on.
-    struct Run {
-        int first = 0;
-        int rank = 0;
-    };
-
     char16_t block_ = 0;
     QByteArray letters_;  // each letter's offset into block_
     QList<int> ends_;  // where each word ends in letters_

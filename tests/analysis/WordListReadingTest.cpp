@@ -27,14 +27,21 @@ TEST_P(WordListParse, KeepsTheSoundLinesInOrder)
         expected.emplace_back(rank, QString::fromUtf8(word));
     const WordList list = WordList::Parse(GetParam().bytes);
     std::vector<std::pair<int, QString>> parsed;
-    for (qsizetype i = 0; i < list.size(); ++i)
+    std::vector<std::pair<int, QString>> inOrder;
+    WordList::RanksInOrder ranks(list);
+    for (qsizetype i = 0; i < list.size(); ++i) {
         parsed.emplace_back(list.rank(i), list.word(i).toString());
+        inOrder.emplace_back(ranks.rank(i), list.word(i).toString());
+    }
     EXPECT_EQ(parsed, expected);
+    EXPECT_EQ(inOrder, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WordListParse,
     testing::Values(ListCase{"ranks that tie", "1\tв\n2\tи\n2\tне\n4\tна\n", {{1, "в"}, {2, "и"}, {2, "не"}, {4, "на"}}},
+                    ListCase{"ranks out of order", "3\tв\n3\tи\n1\tне\n2\tна\n2\tон\n",
+                             {{3, "в"}, {3, "и"}, {1, "не"}, {2, "на"}, {2, "он"}}},
                     ListCase{"no newline at the end", "1\tthe\n2\tof", {{1, "the"}, {2, "of"}}},
                     ListCase{"damaged lines passed over",
                              "1\tв\n\nи\n0\tне\n-3\tна\nx\tс\n6\t\n7\tЧто\n8\tдва слова\n9\tтак\r\n10\tон\n",
