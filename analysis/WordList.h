@@ -64,7 +64,7 @@ public:
     // the words that need it.
     int rank(qsizetype i) const;
     // The ranks of words taken in the order of their places, each found from where the one before
-    // was: a pass over the list finds them all in the time of a few look-ups.
+    // was: a pass over the list walks the runs once.
     class RanksInOrder {
     public:
         explicit RanksInOrder(const WordList& list) : runs_(list.runs_) {}
