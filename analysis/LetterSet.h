@@ -6,6 +6,12 @@
 
 #include <algorithm>
 #include <bitset>
+#include <concepts>
+#include <ranges>
+
+// Letters one after another, as a QString or a word read in place from a list.
+template <typename Word>
+concept Letters = std::ranges::input_range<Word> && std::same_as<std::ranges::range_value_t<Word>, QChar>;
 
 // A set of characters with a look-up as cheap as an index, for filtering tens of thousands of
 // words by their letters.
@@ -19,11 +25,11 @@ public:
     }
 
     bool contains(QChar c) const { return bits_.test(c.unicode()); }
-    bool containsAll(QStringView word) const
+    bool containsAll(const Letters auto& word) const
     {
         return std::ranges::all_of(word, [this](QChar c) { return contains(c); });
     }
-    bool containsAny(QStringView word) const
+    bool containsAny(const Letters auto& word) const
     {
         return std::ranges::any_of(word, [this](QChar c) { return contains(c); });
     }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PseudoWords.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -16,11 +15,14 @@ constexpr int MostTries = 100;
 PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
     : offensive_(std::move(offensive))
 {
-    QHash<char16_t, int> indexOf;
-    for (const RankedWord& ranked : list.words()) {
-        for (const QChar c : ranked.word) {
-            if (!indexOf.contains(c.unicode())) {
-                indexOf.insert(c.unicode(), int(alphabet_.size()));
+    // Each letter's index by its offset into the list's block.
+    std::array<int, 256> indexOf{};
+    indexOf.fill(-1);
+    const auto index = [&](QChar c) -> int& { return indexOf[c.unicode() - list.block()]; };
+    for (const ListWord& word : list.words()) {
+        for (const QChar c : word) {
+            if (index(c) < 0) {
+                index(c) = int(alphabet_.size());
                 alphabet_ += c;
             }
         }
@@ -29,11 +31,11 @@ PseudoWords::PseudoWords(const WordList& list, OffensiveWords offensive)
     // Counted in a full cube for speed, then kept for the threes the list has only.
     std::vector<int> afterTwo(std::size_t(n) * n * n, 0);
     afterOne_.assign(std::size_t(n) * n, 0);
-    for (const RankedWord& ranked : list.words()) {
+    for (const ListWord& word : list.words()) {
         int beforeLast = edge();
         int last = edge();
-        for (qsizetype i = 0; i <= ranked.word.size(); ++i) {
-            const int current = i < ranked.word.size() ? indexOf.value(ranked.word[i].unicode()) : edge();
+        for (qsizetype i = 0; i <= word.size(); ++i) {
+            const int current = i < word.size() ? index(word[i]) : edge();
             ++afterTwo[(std::size_t(beforeLast) * n + last) * n + current];
             ++afterOne_[std::size_t(last) * n + current];
             beforeLast = last;

@@ -4,6 +4,7 @@
 #include "TextLines.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -17,10 +18,11 @@ public:
     {
     }
 
-    bool heldBy(QStringView word) const
+    bool heldBy(const Letters auto& word) const
     {
-        return letterSet_.containsAny(word) ||
-               std::ranges::any_of(pairs_, [word](const QString& pair) { return word.contains(pair); });
+        return letterSet_.containsAny(word) || std::ranges::any_of(pairs_, [&word](const QString& pair) {
+                   return !std::ranges::search(word, pair).empty();
+               });
     }
 
     // Whether a word of these letters can hold the focus.
@@ -48,57 +50,63 @@ QString LettersOf(std::span<const KeyHalf> keys)
     return letters;
 }
 
-void WordChoice::Pool::reserve(std::size_t size)
+WordChoice::Pool::Pool(std::size_t most) : most_(most)
 {
-    words.reserve(size);
-    blockSums.reserve(size / BlockSize + 1);
+    blockSums_.reserve(most / BlockSize + 1);
 }
 
 void WordChoice::Pool::add(int word, double weight)
 {
-    if (words.size() % BlockSize == 0)
-        blockSums.push_back(blockSums.empty() ? 0 : blockSums.back());
-    words.push_back(word);
-    blockSums.back() += weight;
+    if (size_ % BlockSize == 0)
+        blockSums_.push_back(blockSums_.empty() ? 0 : blockSums_.back());
+    if (!places_.empty() || word != int(size_)) {
+        if (places_.empty()) {
+            places_.reserve(most_);
+            places_.resize(size_);
+            std::iota(places_.begin(), places_.end(), 0);
+        }
+        places_.push_back(word);
+    }
+    ++size_;
+    blockSums_.back() += weight;
 }
 
 int WordChoice::Pool::draw(const WordList& list, ExerciseRandom& random) const
 {
-    std::uniform_real_distribution<double> at(0, blockSums.back());
+    std::uniform_real_distribution<double> at(0, blockSums_.back());
     const double drawn = at(random);
-    const std::size_t block = std::min(std::size_t(std::ranges::upper_bound(blockSums, drawn) - blockSums.begin()),
-                                       blockSums.size() - 1);
-    double left = drawn - (block ? blockSums[block - 1] : 0);
-    const std::size_t end = std::min(words.size(), (block + 1) * BlockSize);
+    const std::size_t block = std::min(std::size_t(std::ranges::upper_bound(blockSums_, drawn) - blockSums_.begin()),
+                                       blockSums_.size() - 1);
+    double left = drawn - (block ? blockSums_[block - 1] : 0);
+    const std::size_t end = std::min(size_, (block + 1) * BlockSize);
     std::size_t i = block * BlockSize;
     for (; i + 1 < end; ++i) {
-        left -= WeightOf(list[words[i]]);
+        left -= WeightOf(list.rank(word(i)));
         if (left < 0)
             break;
     }
-    return words[i];
+    return word(i);
 }
 
 WordChoice::WordChoice(const WordList& list, QStringView allowedLetters, PseudoWords pseudoWords)
-    : list_(list), allowed_(allowedLetters), pseudoWords_(std::move(pseudoWords))
+    : list_(list), fitting_(std::size_t(list.size())), allowed_(allowedLetters), pseudoWords_(std::move(pseudoWords))
 {
-    fitting_.reserve(std::size_t(list.size()));
+    WordList::RanksInOrder ranks(list);
     for (int i = 0; i < list.size(); ++i) {
-        const RankedWord ranked = list[i];
-        if (allowed_.containsAll(ranked.word))
-            fitting_.add(i, WeightOf(ranked));
+        if (allowed_.containsAll(list.word(i)))
+            fitting_.add(i, WeightOf(ranks.rank(i)));
     }
 }
 
 QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random) const
 {
     const FocusTest focusTest(focus);
-    Pool focused;
-    focused.reserve(fitting_.words.size());
-    for (const int word : fitting_.words) {
-        const RankedWord ranked = list_[word];
-        if (focusTest.heldBy(ranked.word))
-            focused.add(word, WeightOf(ranked));
+    Pool focused(fitting_.size());
+    WordList::RanksInOrder ranks(list_);
+    for (std::size_t i = 0; i < fitting_.size(); ++i) {
+        const int word = fitting_.word(i);
+        if (focusTest.heldBy(list_.word(word)))
+            focused.add(word, WeightOf(ranks.rank(word)));
     }
     const double pseudoShare = std::max(0.0, 1 - double(fittingWords()) / FewestListWords);
     const bool focusPossible = !focused.empty() || (pseudoShare > 0 && focusTest.possibleWith(allowed_));
@@ -112,7 +120,7 @@ QStringList WordChoice::drawLine(const WordFocus& focus, ExerciseRandom& random)
         const Pool& pool = needsFocus ? focused : fitting_;
         std::optional<QString> word;
         for (int tries = 0; tries < MostTries && !word; ++tries) {
-            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : list_[pool.draw(list_, random)].word.toString();
+            word = pool.empty() || pseudo(random) ? pseudoWords_.generate(allowed_, random) : list_.word(pool.draw(list_, random)).toString();
             if (word && (length + word->size() + 1 > TextLines::LineLength || line.contains(*word) ||
                          (needsFocus && !focusTest.heldBy(*word))))
                 word.reset();

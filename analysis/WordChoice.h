@@ -40,7 +40,7 @@ public:
     WordChoice(const WordList& list, QStringView allowedLetters, PseudoWords pseudoWords);
 
     // The list's words made of the allowed letters only.
-    qsizetype fittingWords() const { return qsizetype(fitting_.words.size()); }
+    qsizetype fittingWords() const { return qsizetype(fitting_.size()); }
 
     // The words of one line, each followed by its space within TextLines::LineLength, none twice.
     // At every word at least LeastFocusShare of those so far hold the focus, where any word
@@ -52,22 +52,32 @@ private:
     // Words of the list, by their place in it, for a draw by weight. The running sum of the
     // weights is kept only at the end of every block of BlockSize words, the pool taking a third
     // of the memory of a sum for each word: the draw finds its block by the sums and walks the
-    // block's weights.
-    struct Pool {
+    // block's weights. The places are kept only from the first word the pool passes over: a pool
+    // of the whole list, where every word fits, keeps none.
+    class Pool {
+    public:
         static constexpr std::size_t BlockSize = 32;
-
-        std::vector<int> words;
-        std::vector<double> blockSums;
 
         // Room for as many words as may come: the pool is never copied as it grows, and room
         // left unfilled is never touched.
-        void reserve(std::size_t size);
+        explicit Pool(std::size_t most);
+
+        // Words are added in the order of their places.
         void add(int word, double weight);
-        bool empty() const { return words.empty(); }
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        // The place in the list of the pool's i-th word.
+        int word(std::size_t i) const { return places_.empty() ? int(i) : places_[i]; }
         int draw(const WordList& list, ExerciseRandom& random) const;
+
+    private:
+        std::size_t most_;
+        std::size_t size_ = 0;
+        std::vector<int> places_;  // none while the words are the list's first ones, in a row
+        std::vector<double> blockSums_;
     };
 
-    static double WeightOf(const RankedWord& ranked) { return 1 / (ranked.rank + RankOffset); }
+    static double WeightOf(int rank) { return 1 / (rank + RankOffset); }
 
     WordList list_;
     Pool fitting_;

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineBreak, FillsEachLineAsFarAsItCan)
 {
     QStringList words;
-    for (const RankedWord& ranked : WordSamples::Russian().words() | std::views::take(3000))
-        words.append(ranked.word.toString());
+    for (const ListWord& word : WordSamples::Russian().words() | std::views::take(3000))
+        words.append(word.toString());
     const QString text = words.join(u' ');
     const QStringList lines = TextLines::Break(text);
     EXPECT_EQ(lines.join(QString()), text);

@@ -53,8 +53,8 @@ TEST_P(WordLine, KeepsTheLettersTheLengthAndTheFocusShare)
     const WordChoice choice(Russian(), c.allowed, RussianPseudoWords());
     EXPECT_EQ(choice.fittingWords() < WordChoice::FewestListWords, c.pseudoWords);
     std::set<QString> listWords;
-    for (const RankedWord& ranked : Russian().words())
-        listWords.insert(ranked.word.toString());
+    for (const ListWord& word : Russian().words())
+        listWords.insert(word.toString());
     const LetterSet allowed(c.allowed);
     int notListed = 0;
     for (quint64 seed = 1; seed <= Seeds; ++seed) {
@@ -97,8 +97,8 @@ TEST(WordLine, DrawsCommonWordsMoreOften)
 {
     const WordChoice choice(Russian(), RussianCourseLetters(33), RussianPseudoWords());
     std::map<QString, int> rankOf;
-    for (const RankedWord& ranked : Russian().words())
-        rankOf.emplace(ranked.word.toString(), ranked.rank);
+    for (qsizetype i = 0; i < Russian().size(); ++i)
+        rankOf.emplace(Russian().word(i).toString(), Russian().rank(i));
     int common = 0;
     int all = 0;
     for (quint64 seed = 1; seed <= Seeds; ++seed) {

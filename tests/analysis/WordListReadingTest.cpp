@@ -27,18 +27,33 @@ TEST_P(WordListParse, KeepsTheSoundLinesInOrder)
         expected.emplace_back(rank, QString::fromUtf8(word));
     const WordList list = WordList::Parse(GetParam().bytes);
     std::vector<std::pair<int, QString>> parsed;
-    for (const RankedWord& ranked : list.words())
-        parsed.emplace_back(ranked.rank, ranked.word.toString());
+    std::vector<std::pair<int, QString>> inOrder;
+    WordList::RanksInOrder ranks(list);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        parsed.emplace_back(list.rank(i), list.word(i).toString());
+        inOrder.emplace_back(ranks.rank(i), list.word(i).toString());
+    }
     EXPECT_EQ(parsed, expected);
+    EXPECT_EQ(inOrder, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WordListParse,
     testing::Values(ListCase{"ranks that tie", "1\tв\n2\tи\n2\tне\n4\tна\n", {{1, "в"}, {2, "и"}, {2, "не"}, {4, "на"}}},
+                    ListCase{"ranks out of order", "3\tв\n3\tи\n1\tне\n2\tна\n2\tон\n",
+                             {{3, "в"}, {3, "и"}, {1, "не"}, {2, "на"}, {2, "он"}}},
                     ListCase{"no newline at the end", "1\tthe\n2\tof", {{1, "the"}, {2, "of"}}},
                     ListCase{"damaged lines passed over",
                              "1\tв\n\nи\n0\tне\n-3\tна\nx\tс\n6\t\n7\tЧто\n8\tдва слова\n9\tтак\r\n10\tон\n",
                              {{1, "в"}, {10, "он"}}},
+                    ListCase{"words outside the first word's block passed over",
+                             "1\tкот\n2\tcat\n3\tдом\n4\tкоt\n5\tёж\n",
+                             {{1, "кот"}, {3, "дом"}, {5, "ёж"}}},
+                    ListCase{"the block of the first sound word",
+                             "1\tCat\n2\tкот\n3\tcafé\n4\tдом\n",
+                             {{2, "кот"}, {4, "дом"}}},
+                    ListCase{"a Latin block holds its accented letters", "1\tcafé\n2\tœuvre\n3\tnaïve\n",
+                             {{1, "café"}, {3, "naïve"}}},
                     ListCase{"nothing", "", {}}));
 
 struct FragmentCase {
