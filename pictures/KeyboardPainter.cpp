@@ -98,6 +98,13 @@ QRect cellOf(const KeyboardKey& key)
 
 // --- the key itself: a shadow, a 1 px edge and a face lit from above
 
+// Where a key of this rectangle paints: its shadow lies a pixel below it, and its smoothed edges
+// reach into the pixels around it.
+QRect keyReach(const QRect& rect)
+{
+    return rect.adjusted(-1, -1, 1, 2);
+}
+
 QPainterPath roundedUnion(const std::vector<QRect>& rects, int inset)
 {
     QPainterPath shape;
@@ -442,12 +449,21 @@ void PaintKeyboard(QPainter& painter, QSize size, const KeyboardMarks& marks)
 {
     painter.save();
     painter.setTransform(canvasTo(size), true);
-    painter.fillRect(QRect(QPoint(0, 0), KeyboardCanvasSize()), Board);
-    for (std::size_t index = 0; index < KeyMap::keys().size(); ++index)
-        paintCharacterKey(painter, quint8(index), marks);
-    for (const ModifierKey& key : modifierKeys())
-        paintModifierKey(painter, key);
-    if (!marks.fingerHint.isEmpty())
+    const QRect canvas(QPoint(0, 0), KeyboardCanvasSize());
+    painter.fillRect(canvas, Board);
+    // Only the keys the clip reaches are painted, so that a repaint of a small part (the marker's
+    // old and new places) paints the few keys under it.
+    const QRectF reached = painter.hasClipping() ? painter.clipBoundingRect() : QRectF(canvas);
+    const auto reaches = [&reached](const QRect& rect) { return reached.intersects(QRectF(keyReach(rect))); };
+    for (std::size_t index = 0; index < KeyMap::keys().size(); ++index) {
+        if (reaches(cellOf(KeyMap::keys()[index])))
+            paintCharacterKey(painter, quint8(index), marks);
+    }
+    for (const ModifierKey& key : modifierKeys()) {
+        if (std::ranges::any_of(key.rects, reaches))
+            paintModifierKey(painter, key);
+    }
+    if (!marks.fingerHint.isEmpty() && reaches(spaceBarRect()))
         paintFingerHint(painter, marks.fingerHint);
     painter.restore();
 }

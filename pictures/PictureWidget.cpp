@@ -14,7 +14,10 @@ void smoothly(QPainter& painter)
 
 }  // namespace
 
-PictureWidget::PictureWidget(Painter painter, QWidget* parent) : QWidget(parent), painter_(std::move(painter)) {}
+PictureWidget::PictureWidget(Painter painter, QWidget* parent, Keeping keeping)
+    : QWidget(parent), painter_(std::move(painter)), keeping_(keeping)
+{
+}
 
 void PictureWidget::setPainter(Painter painter)
 {
@@ -63,6 +66,12 @@ void PictureWidget::paintEvent(QPaintEvent* event)
 {
     // The ratio of what is painted on, which is not the screen's when the widget is rendered to an image.
     QPainter painter(this);
+    if (keeping_ == Keeping::Nothing) {
+        smoothly(painter);
+        painter.setClipRegion(event->region());
+        painter_(painter, size());
+        return;
+    }
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QPixmap& shown = picture(ratio);
     // Rectangle by rectangle: the marker's old and new places may lie far apart on the keyboard.

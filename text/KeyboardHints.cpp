@@ -47,7 +47,10 @@ QLabel* HintLabel(const QString& text, int pixelSize, QColor color, QPoint at, Q
 
 KeyboardHints::KeyboardHints(QWidget* parent)
     : QWidget(parent),
-      keyboard_(new PictureWidget([](QPainter& p, QSize size) { PaintKeyboard(p, size); }, this)),
+      // No copy of the keyboard is kept: a press repaints the few keys under the marker's old and
+      // new places, and the window holds a third of a megabyte less.
+      keyboard_(new PictureWidget([](QPainter& p, QSize size) { PaintKeyboard(p, size); }, this,
+                                  PictureWidget::Keeping::Nothing)),
       rus_(HintLabel(QStringLiteral("Rus"), 19, QColor(0, 0, 255), Placed(93, 256), this)),
       shift_(HintLabel(QStringLiteral("Shift"), 21, QColor(255, 60, 60), Placed(LeftShiftLabelLeft, ShiftLabelTop), this))
 {

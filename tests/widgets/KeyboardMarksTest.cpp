@@ -7,11 +7,13 @@
 #include "PictureMeasures.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -421,5 +423,58 @@ INSTANTIATE_TEST_SUITE_P(Marks, RussianSigns, testing::Combine(testing::Bool(), 
                              return std::string(std::get<0>(info.param) ? "OnFingerZones" : "OnPlainKeys") + "At" +
                                     std::to_string(std::get<1>(info.param) * 100);
                          });
+
+
+// --- a part painted alone
+
+// The keyboard painted straight onto an image at a device pixel ratio, as onto a window: the whole
+// picture, or only `part` of it, clipped to it, over something else there.
+void paintKeyboardOn(QImage& image, int ratio, const KeyboardMarks& marks, std::optional<QRect> part = std::nullopt)
+{
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (part) {
+        painter.fillRect(*part, Qt::magenta);
+        painter.setClipRect(*part);
+    }
+    PaintKeyboard(painter, KeyboardCanvasSize(), marks);
+    painter.end();
+    image.setDevicePixelRatio(1);
+}
+
+class PaintedPart : public testing::TestWithParam<int> {};
+
+// Painted with a clip, the keyboard paints only the keys the clip reaches, and the part comes out as
+// the whole picture has it: a window that keeps no copy of its keyboard repaints the marker's old
+// and new places so. Parts of the marker's size and of a few pixels (which only touch the shadows
+// and smoothed edges of keys), stepped over the whole picture, with every mark.
+TEST_P(PaintedPart, IsPaintedAsTheWholePictureHasIt)
+{
+    const int s = GetParam();
+    KeyboardMarks marks{.fingerZones = true, .fingerHint = QStringLiteral("правый указательный + левый Shift"),
+                        .russianPunctuation = true};
+    marks.focus = russianHalves(u"ыал");
+    marks.faded = lettersOf(Layout::Latin);
+    const QSize canvas = KeyboardCanvasSize();
+    QImage whole(canvas * s, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    paintKeyboardOn(whole, s, marks);
+    QImage repainted = whole;
+    for (const auto& [part, step] : {std::pair(QSize(37, 40), 13), std::pair(QSize(3, 3), 3)}) {
+        for (int top = 0; top + part.height() <= canvas.height(); top += step) {
+            for (int left = 0; left + part.width() <= canvas.width(); left += step) {
+                const QRect area(QPoint(left, top), part);
+                paintKeyboardOn(repainted, s, marks, area);
+                const QRect pixels(area.topLeft() * s, area.size() * s);
+                ASSERT_TRUE(repainted.copy(pixels) == whole.copy(pixels))
+                    << "part " << part.width() << "x" << part.height() << " at " << left << ", " << top;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PaintedPart, testing::Values(1, 2));
 
 }  // namespace
