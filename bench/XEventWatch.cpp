@@ -204,13 +204,13 @@ int keys(Window window, int count, const char* keysymName, XRectangle ignored)
                 break;
             }
         }
+        // Released at once, so that a window slow to settle never sees the key repeat.
+        XTestFakeKeyEvent(watch.display, key, False, CurrentTime);
+        XFlush(watch.display);
         if (!drawn)
             fail("a key press drew nothing");
         const std::optional<Clock::time_point> last = settle();
         std::printf("%.3f %.3f\n", *drawn, last ? ms(pressed, *last) : *drawn);
-        XTestFakeKeyEvent(watch.display, key, False, CurrentTime);
-        XFlush(watch.display);
-        settle();
     }
     return 0;
 }

@@ -23,7 +23,6 @@ void PictureWidget::setPainter(Painter painter)
 {
     painter_ = std::move(painter);
     picture_ = QPixmap();
-    patches_.clear();
     update();
 }
 

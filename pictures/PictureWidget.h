@@ -32,7 +32,7 @@ public:
     // Shows another picture that differs from the one shown only within `area`: `patch`, clipped to
     // it, paints that part over the picture painted so far, and only that part is shown anew. The
     // part is kept under `patchName` until the picture is painted whole again: the same name copies
-    // it back rather than painting it again, as a key press on the text window does with its
+    // it back rather than painting it again, as the course's exercises do with their
     // handful of finger hints. Keeping nothing, the new picture's painter paints the area.
     void setPainter(Painter painter, const QRect& area, const QString& patchName, const Painter& patch);
 
